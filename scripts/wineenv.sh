@@ -20,11 +20,40 @@ vqtr_ensure_prefix() {
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
         wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /t REG_SZ /d '' /f >/dev/null 2>&1
+        [ -z "${VQTR_DIALOG_FONT:-}" ] ||
+            wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+                /v 'MS Shell Dlg' /t REG_SZ /d "$VQTR_DIALOG_FONT" /f >/dev/null 2>&1
         wineserver -w
         touch "$WINEPREFIX/.vqtr-ready"
     ) 9>"$VQTR_BUILD_DIR/.wineprefix.lock"
     vqtr_ensure_setup_cd
     vqtr_install_help
+}
+
+# The host's language (its --language option among the arguments). A right-to-left language runs
+# in a prefix of its own, under the language's locale: Wine's ANSI code page follows the locale,
+# and the module's texts are ANSI. Its dialog font covers the script with the base units the
+# layouts are made for (6 x 13, as Windows' own dialog font); Wine's choice for the locale is
+# wider, and the pages would not fit the main window.
+vqtr_use_language() {
+    local language=
+    while [ $# -gt 0 ]; do
+        [ "$1" = --language ] && language=${2:-}
+        shift
+    done
+    case "$language" in
+    ar) export LC_ALL=ar_EG.UTF-8 ;;
+    he) export LC_ALL=he_IL.UTF-8 ;;
+    *) return 0 ;;
+    esac
+    if ! locale -a 2>/dev/null | grep -qix "${LC_ALL%.UTF-8}.utf8"; then
+        local sudo=
+        [ "$(id -u)" -eq 0 ] || sudo="sudo -n"
+        $sudo localedef -i "${LC_ALL%.UTF-8}" -f UTF-8 "$LC_ALL" ||
+            echo "The locale $LC_ALL could not be made: the $language texts may not show" >&2
+    fi
+    export WINEPREFIX="$VQTR_BUILD_DIR/wineprefix-$language"
+    export VQTR_DIALOG_FONT="DejaVu Sans Condensed"
 }
 
 # The printer's help file and user guide where the module opens them, the printer-driver folder,

@@ -40,6 +40,9 @@ protected:
     bool WindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // A window whose look is drawn for one direction keeps the left-to-right layout when the
+    // module's resources read right to left; the dialogs made inside it are mirrored still.
+    void KeepLeftToRightLayout() { m_keepsLeftToRight = true; }
 
     CWnd* m_pParentWnd;
 
@@ -48,6 +51,7 @@ private:
 
     UINT m_templateId;
     const DLGTEMPLATE* m_indirectTemplate = nullptr;
+    bool m_keepsLeftToRight = false;
     bool m_inModalLoop = false;
     bool m_endModal = false;
     INT_PTR m_modalResult = -1;

@@ -46,4 +46,8 @@ VQTRG_API DWORD TemplateStyle(const void* dialogTemplate);
 // caption, frame, border and pop-up styles, WS_EX_CONTROLPARENT. Empty when malformed.
 VQTRG_API std::vector<BYTE> MakeChildTemplate(const void* dialogTemplate,
                                               size_t limit = static_cast<size_t>(-1));
+// A copy of the template with its layout mirrored (WS_EX_LAYOUTRTL): the dialog and the controls
+// in it read right to left. Empty when malformed.
+VQTRG_API std::vector<BYTE> MakeMirroredTemplate(const void* dialogTemplate,
+                                                 size_t limit = static_cast<size_t>(-1));
 } // namespace vqtr::dlg

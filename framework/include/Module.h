@@ -25,6 +25,9 @@ struct VQTRG_API CModuleState {
     void (*pfnAfterOutermostCall)() = nullptr;
     // While set, the module is closing: no dialog of it opens and no modal loop of it runs.
     bool bClosing = false;
+    // Set when the resources read right to left: every dialog of the module is laid out mirrored
+    // (WS_EX_LAYOUTRTL), its children with it.
+    bool bRightToLeft = false;
 };
 
 // The state in force now (never null: a process-wide default stands in before any switch).

@@ -48,12 +48,19 @@ HWND CDialog::CreateWindowFromTemplate(HWND parent) {
     if (dialogTemplate && vqtr::dlg::HoldsOtherControlClass(dialogTemplate, limit))
         AfxInitCommonControls();
     HWND hwnd = nullptr;
-    if (m_indirectTemplate)
+    if (dialogTemplate && AfxGetModuleState()->bRightToLeft && !m_keepsLeftToRight) {
+        std::vector<BYTE> mirrored = vqtr::dlg::MakeMirroredTemplate(dialogTemplate, limit);
+        if (!mirrored.empty())
+            hwnd = ::CreateDialogIndirectParamA(
+                resources, reinterpret_cast<const DLGTEMPLATE*>(mirrored.data()), parent,
+                &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    } else if (m_indirectTemplate) {
         hwnd = ::CreateDialogIndirectParamA(resources, m_indirectTemplate, parent,
                                             &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    else
+    } else {
         hwnd = ::CreateDialogParamA(resources, MAKEINTRESOURCEA(m_templateId), parent,
                                     &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    }
     if (!hwnd) {
         CString text;
         text.Format("VQTRG: dialog template %u could not be created (error %lu)\n", m_templateId,

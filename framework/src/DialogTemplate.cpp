@@ -254,12 +254,20 @@ DWORD TemplateStyle(const void* dialogTemplate) {
     return dialogTemplate ? FieldAt<DWORD>(dialogTemplate, LayoutOf(dialogTemplate).style) : 0;
 }
 
-std::vector<BYTE> MakeChildTemplate(const void* dialogTemplate, size_t limit) {
+namespace {
+std::vector<BYTE> CopyTemplate(const void* dialogTemplate, size_t limit) {
     size_t size = TemplateSize(dialogTemplate, limit);
     if (size == 0)
         return {};
-    std::vector<BYTE> copy(static_cast<const BYTE*>(dialogTemplate),
-                           static_cast<const BYTE*>(dialogTemplate) + size);
+    return std::vector<BYTE>(static_cast<const BYTE*>(dialogTemplate),
+                             static_cast<const BYTE*>(dialogTemplate) + size);
+}
+} // namespace
+
+std::vector<BYTE> MakeChildTemplate(const void* dialogTemplate, size_t limit) {
+    std::vector<BYTE> copy = CopyTemplate(dialogTemplate, limit);
+    if (copy.empty())
+        return copy;
     const Layout& layout = LayoutOf(dialogTemplate);
     constexpr DWORD kTopLevelStyles = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
                                       WS_BORDER | WS_DLGFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
@@ -272,6 +280,16 @@ std::vector<BYTE> MakeChildTemplate(const void* dialogTemplate, size_t limit) {
     DWORD exStyle =
         (FieldAt<DWORD>(copy.data(), layout.exStyle) & ~kFrameExStyles) | WS_EX_CONTROLPARENT;
     std::memcpy(copy.data() + layout.style, &style, sizeof(style));
+    std::memcpy(copy.data() + layout.exStyle, &exStyle, sizeof(exStyle));
+    return copy;
+}
+
+std::vector<BYTE> MakeMirroredTemplate(const void* dialogTemplate, size_t limit) {
+    std::vector<BYTE> copy = CopyTemplate(dialogTemplate, limit);
+    if (copy.empty())
+        return copy;
+    const Layout& layout = LayoutOf(dialogTemplate);
+    DWORD exStyle = FieldAt<DWORD>(copy.data(), layout.exStyle) | WS_EX_LAYOUTRTL;
     std::memcpy(copy.data() + layout.exStyle, &exStyle, sizeof(exStyle));
     return copy;
 }

@@ -160,9 +160,18 @@ BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLO
         return FALSE;
     CCompatibleDC source(dc);
     CSelectObject select(source, bitmap);
-    return ::TransparentBlt(
-        dc, destination.left, destination.top, destination.right - destination.left,
-        destination.bottom - destination.top, source, 0, 0, size.cx, size.cy, key);
+    // A picture keeps its orientation in a window laid out right to left: a printer seen from
+    // the front, a carrier with its cartridges in their places.
+    const DWORD layout = ::GetLayout(dc);
+    if (layout & LAYOUT_RTL)
+        ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+    BOOL drawn = ::TransparentBlt(dc, destination.left, destination.top,
+                                  destination.right - destination.left,
+                                  destination.bottom - destination.top, source, 0, 0, size.cx,
+                                  size.cy, key);
+    if (layout & LAYOUT_RTL)
+        ::SetLayout(dc, layout);
+    return drawn;
 }
 
 BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, int x, int y, COLORREF key) {

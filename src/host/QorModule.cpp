@@ -97,6 +97,7 @@ bool LoadResourceModule() {
         return false;
     }
     AfxSetResourceHandle(g_hQORResModule);
+    g_moduleState.bRightToLeft = ResourcesReadRightToLeft();
     return true;
 }
 

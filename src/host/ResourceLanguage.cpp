@@ -1,5 +1,8 @@
 #include "ResourceLanguage.h"
 
+#include "CString.h"
+#include "resource.h"
+
 #include <windows.h>
 
 #include <cstdlib>
@@ -22,4 +25,10 @@ std::string ResourceModuleFor(const char* localeText) {
         !*code)
         return kBaseResourceModule;
     return std::string("vqtrqorr_") + code + ".dll";
+}
+
+bool ResourcesReadRightToLeft() {
+    CString language;
+    language.LoadString(IDS_LANGUAGE_NAME);
+    return language.CompareNoCase("Hebrew") == 0 || language.CompareNoCase("Arabic") == 0;
 }

@@ -12,3 +12,7 @@ constexpr const char* kBaseResourceModule = "vqtrqorr.dll";
 // for English and for a text that names no locale, else "vqtrqorr_" + the language's two-letter
 // code + ".dll" (the file may not exist: the caller then falls back to the base module).
 std::string ResourceModuleFor(const char* localeText);
+
+// Whether the resources in force read right to left: their language name (string 8003) is
+// "Hebrew" or "Arabic", compared without regard to case.
+bool ResourcesReadRightToLeft();

@@ -1,6 +1,7 @@
 #include "InstallStepBand.h"
 
 #include "InstallState.h"
+#include "host/ResourceLanguage.h"
 #include "main/QORTabDlg.h"
 #include "resource.h"
 
@@ -15,12 +16,6 @@ constexpr size_t kStepCount = std::size(kStepLabels);
 constexpr size_t kRegistrationStep = 3;
 } // namespace
 
-bool CInstallStepBand::RightToLeft() {
-    CString language;
-    language.LoadString(IDS_LANGUAGE_NAME);
-    return language.CompareNoCase("Hebrew") == 0 || language.CompareNoCase("Arabic") == 0;
-}
-
 bool CInstallStepBand::RegistrationHidden() {
     return g_pQORTabDlg &&
            g_pQORTabDlg->m_Product.CompareSetting("IDO_REGISTRATION_URL_OVERRIDE", "1");
@@ -32,11 +27,12 @@ bool CInstallStepBand::TwoStep() {
 }
 
 void CInstallStepBand::Init(CWnd* page) {
-    const bool mirrored = RightToLeft();
-    m_Header.Init(IDC_INSTALL_HEADER, page, mirrored ? IDB_INSTALL_HEADER_RTL : IDB_INSTALL_HEADER);
+    // Right to left, the page's layout is mirrored: the first label, the first step's, stands at
+    // the right, and the header picture, which keeps its orientation, is the mirrored one.
+    m_Header.Init(IDC_INSTALL_HEADER, page,
+                  ResourcesReadRightToLeft() ? IDB_INSTALL_HEADER_RTL : IDB_INSTALL_HEADER);
     for (size_t step = 0; step < kStepCount; ++step) {
-        // Mirrored, the first step stands in the rightmost label.
-        const UINT label = kStepLabels[mirrored ? kStepCount - 1 - step : step];
+        const UINT label = kStepLabels[step];
         // The two-step wizard ends on its closing page, not on the registration.
         const bool lastStepIsDone = step == kRegistrationStep && TwoStep();
         CString name;

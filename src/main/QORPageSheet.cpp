@@ -11,6 +11,8 @@
 CQORPageSheet::CQORPageSheet(const RECT& rect, const char* title, STATUSINFO* status, CWnd* parent)
     : CWizardSheet(title, parent), m_rect(rect), m_pStatus(status) {
     NoTabs();
+    // Cut to the skin's page hole, which is drawn left to right.
+    KeepLeftToRightLayout();
     bool inkTanks =
         status && status->lpInk && status->lpInk->dwCarrierType == QOR_CARRIER_INK_TANKS;
     m_pages[kHomePage] = std::make_unique<CQORHomePage>();

@@ -43,6 +43,9 @@ END_MESSAGE_MAP()
 
 CQORTabDlg::CQORTabDlg() : CDialog(IDD_QOR_MAIN) {
     g_pQORTabDlg = this;
+    // The skin, its page hole and the navigation beside it are drawn left to right; the pages
+    // in the hole follow the resources' direction.
+    KeepLeftToRightLayout();
 }
 
 CQORTabDlg::~CQORTabDlg() {

@@ -18,6 +18,8 @@ public:
     const RECT& GetRect() const { return m_rect; }
 
 private:
+    CMemDC(HDC target, const RECT& rect, int);
+
     HDC m_target;
     RECT m_rect;
     HPALETTE m_oldPalette = nullptr;

@@ -15,8 +15,11 @@ HFONT TipFont() {
         CFont made;
         NONCLIENTMETRICSA metrics{};
         metrics.cbSize = sizeof(metrics);
-        if (::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+        if (::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+            // The texts come in the resource module's language, of whatever script.
+            metrics.lfStatusFont.lfCharSet = DEFAULT_CHARSET;
             made.CreateFontIndirect(metrics.lfStatusFont);
+        }
         return made;
     }();
     return font.IsValid() ? font.Get() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));

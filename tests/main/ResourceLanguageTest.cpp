@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
 #include "host/ResourceLanguage.h"
+#include "resource.h"
 
 #include <string>
 
@@ -44,22 +45,43 @@ protected:
 };
 
 TEST_F(ResourceLanguageTest, ALanguageWithoutItsModuleGetsEnglishAndALogLine) {
-    testing_support::ScopedEnvironment german("VQTR_LOCALE", "00000407");
+    testing_support::ScopedEnvironment french("VQTR_LOCALE", "0000040c");
     ASSERT_EQ(Open(kTopicHome), 1);
     EXPECT_EQ(LoadedResourceModule(), "vqtrqorr.dll");
     EXPECT_TRUE(log.Contains("No resource module for the user's language: English stands"));
-    EXPECT_TRUE(log.Contains("vqtrqorr_de.dll"));
+    EXPECT_TRUE(log.Contains("vqtrqorr_fr.dll"));
 }
 
-TEST_F(ResourceLanguageTest, TheLanguagesModuleBesideTheModuleIsTheOneLoaded) {
-    const std::string german = BinFolder() + "vqtrqorr_de.dll";
-    ASSERT_TRUE(::CopyFileA((BinFolder() + "vqtrqorr.dll").c_str(), german.c_str(), FALSE));
-    {
-        testing_support::ScopedEnvironment locale("VQTR_LOCALE", "00000407");
+// The build's languages: each speaks from its own module; the right-to-left one mirrors the pages
+// while the main window's skin keeps its direction.
+TEST_F(ResourceLanguageTest, EachLanguagesModuleIsTheOneLoadedAndArabicReadsRightToLeft) {
+    const struct {
+        const char* locale;
+        const char* module;
+        const char* languageName;
+        bool rightToLeft;
+    } cases[] = {{"00000409", "vqtrqorr.dll", "english", false},
+                 {"00000407", "vqtrqorr_de.dll", "german", false},
+                 {"00000401", "vqtrqorr_ar.dll", "arabic", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testing_support::ScopedEnvironment locale("VQTR_LOCALE", c.locale);
         ASSERT_EQ(Open(kTopicHome), 1);
-        EXPECT_EQ(LoadedResourceModule(), "vqtrqorr_de.dll");
+        EXPECT_EQ(LoadedResourceModule(), c.module);
+        char name[32] = {};
+        ::LoadStringA(g_hQORResModule, IDS_LANGUAGE_NAME, name, sizeof name);
+        EXPECT_STREQ(name, c.languageName);
+        EXPECT_EQ(QorModuleState()->bRightToLeft, c.rightToLeft);
+        const auto mirrored = [](HWND window) {
+            return (::GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+        };
+        ASSERT_NE(Main(), nullptr);
+        EXPECT_FALSE(mirrored(Main()->m_hWnd));
+        CQORPageSheet* sheet = Main()->GetPageSheet();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_NE(sheet->GetActivePage(), nullptr);
+        EXPECT_EQ(mirrored(sheet->GetActivePage()->m_hWnd), c.rightToLeft);
         EntryTerminateNow();
+        EXPECT_EQ(g_hQORResModule, nullptr);
     }
-    EXPECT_EQ(g_hQORResModule, nullptr);
-    EXPECT_TRUE(::DeleteFileA(german.c_str()));
 }

@@ -255,40 +255,74 @@ TEST_P(LanguageModule, NoTwoControlsOfAWindowShareAMnemonic) {
     EXPECT_GT(windowsWithMnemonics, dialogs.size() / 2);
 }
 
-// Every control that acts can be reached by keys: it is a Tab stop, or the arrow keys reach it
-// in a group (the controls from one that starts a group to the next) that has a Tab stop.
-TEST_P(LanguageModule, EveryControlThatActsIsReachedByTabOrArrows) {
+// Every control that acts is reached by keys alone: Tab from stop to stop, and the arrow keys
+// inside each stop's group, as the dialog manager moves the focus on each key.
+TEST_P(LanguageModule, TabAndArrowsReachEveryControlThatActs) {
     const auto acts = [](HWND control) {
         const std::wstring kind = classOf(control);
         const LONG style = GetWindowLongW(control, GWL_STYLE);
+        if ((style & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE)
+            return false; // the code shows and enables it when it has a use
         if (kind == L"Button")
             return (style & BS_TYPEMASK) != BS_GROUPBOX;
         return kind == L"Edit" || kind == L"ComboBox" || kind == L"ListBox" ||
                kind == L"SysListView32" || kind == L"SysTreeView32" ||
                kind == L"msctls_trackbar32";
     };
+    const auto press = [](HWND dialog, UINT key) {
+        MSG message = {GetFocus(), WM_KEYDOWN, key, 0, 0, {0, 0}};
+        IsDialogMessageW(dialog, &message);
+        return GetFocus();
+    };
     for (UINT id : resourceIds(module(), MAKEINTRESOURCEW(5))) {
         SCOPED_TRACE("dialog " + std::to_string(id));
         UniqueWindow dialog = createDialog(module(), id);
         ASSERT_NE(dialog, nullptr);
-        // The groups in Tab order, each with its controls that act and whether one is a stop.
-        struct Group {
-            std::vector<int> acting;
-            bool hasStop = false;
-        };
-        std::vector<Group> groups(1);
-        for (HWND child : childrenOf(dialog.get())) {
-            const LONG style = GetWindowLongW(child, GWL_STYLE);
-            if ((style & WS_GROUP) && !groups.back().acting.empty())
-                groups.emplace_back();
-            if (!acts(child))
-                continue;
-            groups.back().acting.push_back(GetDlgCtrlID(child));
-            groups.back().hasStop |= (style & WS_TABSTOP) != 0;
+        HWND shown = dialog.get();
+        // A page is a child dialog: it stands in a window of its own for the walk.
+        UniqueWindow frame;
+        if (GetWindowLongW(shown, GWL_STYLE) & WS_CHILD) {
+            frame.reset(CreateWindowExW(WS_EX_CONTROLPARENT, L"STATIC", L"", WS_POPUP, 0, 0, 800,
+                                        600, nullptr, nullptr, nullptr, nullptr));
+            SetParent(shown, frame.get());
+            ShowWindow(shown, SW_SHOWNA);
+            shown = frame.get();
         }
-        for (const Group& group : groups)
-            for (int control : group.acting)
-                EXPECT_TRUE(group.hasStop) << "control " << control << " is reached by no key";
+        ShowWindow(shown, SW_SHOW);
+        SetForegroundWindow(shown);
+        std::vector<HWND> waiting;
+        for (HWND child : childrenOf(dialog.get()))
+            if (acts(child))
+                waiting.push_back(child);
+        HWND first = GetNextDlgTabItem(dialog.get(), nullptr, FALSE);
+        if (!first) {
+            EXPECT_TRUE(waiting.empty()) << "no Tab stop, yet controls that act";
+            continue;
+        }
+        SetFocus(first);
+        const auto reached = [&waiting](HWND focus) {
+            for (HWND at = focus; at; at = GetParent(at))
+                waiting.erase(std::remove(waiting.begin(), waiting.end(), at), waiting.end());
+        };
+        // Each stop once round, and within it its group once round.
+        for (size_t stop = 0; stop <= waiting.size() + 64 && !waiting.empty(); ++stop) {
+            const HWND stopFocus = GetFocus();
+            reached(stopFocus);
+            HWND inGroup = stopFocus;
+            for (int step = 0; step < 32; ++step) {
+                inGroup = press(dialog.get(), VK_DOWN);
+                reached(inGroup);
+                if (inGroup == stopFocus)
+                    break;
+            }
+            SetFocus(stopFocus);
+            if (press(dialog.get(), VK_TAB) == first)
+                break;
+        }
+        for (HWND missed : waiting)
+            ADD_FAILURE() << "control " << GetDlgCtrlID(missed) << " (\"" << narrow(textOf(missed))
+                          << "\") is reached by no key";
+        ShowWindow(shown, SW_HIDE);
     }
 }
 

@@ -322,8 +322,7 @@ def draw_background(g):
     logo_right = g["MAIN_LOGO_LEFT"] + g["MAIN_LOGO_WIDTH"]
     draw_text(canvas, "Q710", logo_right + 10, g["MAIN_LOGO_TOP"] + 3, 3.2, WHITE)
     draw_text(canvas, "Series", logo_right + 11, g["MAIN_LOGO_TOP"] + 30, 2.0, ACCENT)
-    draw_text(canvas, "Printer Assistant", g["MAIN_LOGO_LEFT"] + 1, g["MAIN_LOGO_TOP"] + 58, 1.75,
-              SOFT_TEXT)
+    # The assistant's name under it is the code's, in the user's language (IDS_MAIN_TITLE).
     rule_y = g["MAIN_NAV_TOP"] - 12
     for px in range(g["MAIN_NAV_LEFT"] + 4, g["MAIN_NAV_LEFT"] + g["MAIN_NAV_WIDTH"] - 4):
         canvas.blend(px, rule_y, WHITE, 0.18)

@@ -4,6 +4,7 @@
 #include "Handles.h"
 #include "Operations.h"
 #include "host/QorModule.h"
+#include "host/ResourceLanguage.h"
 #include "main/QORTabDlg.h"
 #include "resource.h"
 #include "status/CartridgePictures.h"
@@ -94,10 +95,11 @@ void COneCartridgePage::ShowChosenCartridge() {
 }
 
 void COneCartridgePage::ShowHeldJobMessage(HeldJobNeed need) {
-    CModule texts(LoadCompanion(kHeldJobTexts));
+    const std::string file = InResourcesLanguage(kHeldJobTexts);
+    CModule texts(LoadCompanion(file.c_str()));
     if (!texts.Get()) {
         // The resource module carries the same texts: the user still learns what to fit.
-        const std::string path = ModuleFolder() + kHeldJobTexts;
+        const std::string path = ModuleFolder() + file;
         CSpy spy;
         spy.OutputError("COneCartridgePage: the held job's texts could not be loaded");
         spy.OutputData(path.c_str());

@@ -13,6 +13,11 @@ constexpr const char* kBaseResourceModule = "vqtrqorr.dll";
 // code + ".dll" (the file may not exist: the caller then falls back to the base module).
 std::string ResourceModuleFor(const char* localeText);
 
+// The file of a companion module with texts (base "name.dll") in the language of the resource
+// module in force: "name_<code>.dll" while a language's own module (vqtrqorr_<code>.dll) speaks,
+// else the base itself.
+std::string InResourcesLanguage(const std::string& baseFile);
+
 // Whether the resources in force read right to left: their language name (string 8003) is
 // "Hebrew" or "Arabic", compared without regard to case.
 bool ResourcesReadRightToLeft();

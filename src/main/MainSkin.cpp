@@ -10,6 +10,11 @@ constexpr COLORREF kSkinBase = RGB(16, 52, 92);
 constexpr int kSheetMargin = 32;
 constexpr int kRegionGrowRight = 4;
 constexpr int kRegionGrowBottom = 25;
+// The name stands under the wordmark in the skin's soft text colour, across the column.
+constexpr RECT kTitleBox{MAIN_LOGO_LEFT + 1, MAIN_LOGO_TOP + 54, MAIN_NAV_LEFT + MAIN_NAV_WIDTH,
+                         MAIN_LOGO_TOP + 74};
+constexpr COLORREF kTitleColour = RGB(191, 214, 230);
+constexpr int kTitlePointTenths = 120;
 } // namespace
 
 void CMainSkin::Layout(CWnd& window) {
@@ -31,6 +36,8 @@ void CMainSkin::Layout(CWnd& window) {
         .MoveWindow(MAIN_BANNER_LEFT + kOffset.x, MAIN_BANNER_TOP + kOffset.y, MAIN_BANNER_WIDTH,
                     MAIN_BANNER_HEIGHT);
     m_Logo.Init(IDC_MAIN_LOGO, &window, IDB_MAIN_LOGO);
+    m_Title.LoadString(IDS_MAIN_TITLE);
+    m_TitleFont.CreatePointFont(kTitlePointTenths, "MS Shell Dlg");
     m_Banner.Init(IDC_MAIN_BANNER, &window, IDB_MAIN_BANNER);
 }
 
@@ -71,6 +78,8 @@ void CMainSkin::Paint(HDC dc, RECT box) const {
         ::BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top, source,
                  part.left - kOffset.x, part.top - kOffset.y, SRCCOPY);
     }
+    if (!::IsRectEmpty(&part))
+        PaintTitle(dc);
     if (!::EqualRect(&part, &box)) {
         int saved = target.SaveDC();
         if (!::IsRectEmpty(&part))
@@ -78,4 +87,17 @@ void CMainSkin::Paint(HDC dc, RECT box) const {
         target.FillSolidRect(box, kSkinBase);
         target.RestoreDC(saved);
     }
+}
+
+void CMainSkin::PaintTitle(HDC dc) const {
+    RECT box = kTitleBox;
+    ::OffsetRect(&box, kOffset.x, kOffset.y);
+    CSelectObject font(dc, m_TitleFont.IsValid() ? m_TitleFont.Get()
+                                                 : ::GetStockObject(DEFAULT_GUI_FONT));
+    const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColour = ::SetTextColor(dc, kTitleColour);
+    ::DrawTextA(dc, m_Title, m_Title.GetLength(), &box,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    ::SetTextColor(dc, oldColour);
+    ::SetBkMode(dc, oldMode);
 }

@@ -23,8 +23,13 @@ public:
     void RealizePalette(HDC dc) const { m_Palette.Realize(dc); }
 
 private:
+    // The assistant's name under the wordmark, in the resources' language.
+    void PaintTitle(HDC dc) const;
+
     CPalette256 m_Palette;
     CSharedBitmap m_Background;
     CTransStaticBmp m_Logo;
     CTransStaticBmp m_Banner;
+    CFont m_TitleFont;
+    CString m_Title;
 };

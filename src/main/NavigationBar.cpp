@@ -2,6 +2,8 @@
 
 #include "resource.h"
 
+#include <algorithm>
+
 namespace {
 struct NavigationButton {
     UINT control;
@@ -47,6 +49,14 @@ constexpr NavigationButton kNavigation[kPageCount] = {
 constexpr int kDescriptionDrop = 30;
 } // namespace
 
+POINT CNavigationBar::DescriptionOffset(int index) const {
+    // A longer description (another language's) slides left to end within the column.
+    const POINT design = kNavigation[index].descriptionOffset;
+    const LONG width = m_Buttons[index].GetToolTipSize().cx;
+    return POINT{std::max(0L, std::min(design.x, MAIN_NAV_WIDTH - width)),
+                 design.y + kDescriptionDrop};
+}
+
 void CNavigationBar::Layout(CWnd& window, POINT skinOffset) {
     for (int index = 0; index < kPageCount; ++index)
         window.GetDlgItem(kNavigation[index].control)
@@ -62,16 +72,17 @@ void CNavigationBar::Init(CWnd* window, bool inkTanks) {
         CString description;
         description.LoadString(index == kInkPage && inkTanks ? IDS_TIP_INK_TANKS
                                                              : button.description);
-        m_Buttons[index].SetToolTip(description, button.descriptionOffset.x,
-                                    button.descriptionOffset.y + kDescriptionDrop);
+        m_Buttons[index].SetToolTip(description, 0, 0);
     }
+    // Placed once their texts are known.
+    RepositionDescriptions();
 }
 
 void CNavigationBar::RepositionDescriptions() {
-    for (int index = 0; index < kPageCount; ++index)
-        m_Buttons[index].RepositionToolTip(kNavigation[index].descriptionOffset.x,
-                                           kNavigation[index].descriptionOffset.y +
-                                               kDescriptionDrop);
+    for (int index = 0; index < kPageCount; ++index) {
+        const POINT offset = DescriptionOffset(index);
+        m_Buttons[index].RepositionToolTip(offset.x, offset.y);
+    }
 }
 
 void CNavigationBar::ShowDescriptions(bool show, bool includingHome) {

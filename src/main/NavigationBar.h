@@ -19,5 +19,8 @@ public:
     void ShowDescriptions(bool show, bool includingHome);
 
 private:
+    // The description's place from its button's corner: the design's, within the column.
+    POINT DescriptionOffset(int index) const;
+
     std::array<CQORButton, kPageCount> m_Buttons;
 };

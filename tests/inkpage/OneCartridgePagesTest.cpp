@@ -3,7 +3,9 @@
 #include "CartWizardFixture.h"
 #include "cartridge/ColorSortVerifcaionPage2.h"
 #include "cartridge/SingleCartVerifcaionPage2.h"
+#include "TestEnvironment.h"
 #include "host/QorModule.h"
+#include "host/ResourceLanguage.h"
 
 #include <string>
 
@@ -177,4 +179,18 @@ TEST_F(OneCartridgePagesTest, WithoutItsTextModuleTheHeldJobPageSaysSoAndStillEx
     EXPECT_TRUE(Said(IDS_HELD_JOB_NEEDS_BLACK));
     EXPECT_TRUE(log.Contains("COneCartridgePage: the held job's texts could not be loaded"));
     EXPECT_TRUE(Wizard()->IsWindow());
+}
+
+TEST_F(OneCartridgePagesTest, TheHeldJobPageSpeaksTheLanguageOfTheResources) {
+    testing_support::ScopedEnvironment german("VQTR_LOCALE", "00000407");
+    ASSERT_NE(OpenForHeldJob(316), nullptr);
+    EXPECT_EQ(InResourcesLanguage("vqtrjswr.dll"), "vqtrjswr_de.dll");
+    Calls().clear();
+    Press(IDC_WIZARD_NEXT);
+    // One message, from the language's own text module: no complaint of a missing one.
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_TRUE(Said(IDS_HELD_JOB_NEEDS_BLACK));
+    EXPECT_TRUE(Said(IDS_HELD_JOB_MESSAGE));
+    EXPECT_STRNE(Text(IDS_HELD_JOB_NEEDS_BLACK),
+                 "Fit a black cartridge, choose it in the list and click Next.");
 }

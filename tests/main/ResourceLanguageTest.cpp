@@ -36,11 +36,26 @@ protected:
         const std::string file(path);
         return file.substr(file.find_last_of('\\') + 1);
     }
-    static std::string BinFolder() {
-        char path[MAX_PATH] = {};
-        ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-        const std::string file(path);
-        return file.substr(0, file.find_last_of('\\') + 1);
+    // Home's descriptions of the other pages, however long in the language, stay over the
+    // buttons' column and off the page beside it.
+    void ExpectDescriptionsWithinTheButtonColumn() const {
+        RECT column{};
+        ::GetWindowRect(::GetDlgItem(*Main(), IDC_NAV_HOME), &column);
+        int descriptions = 0;
+        for (HWND child = ::GetWindow(*Main(), GW_CHILD); child;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            char name[16] = {};
+            ::GetClassNameA(child, name, sizeof name);
+            if (::lstrcmpiA(name, "Static") != 0 || ::GetDlgCtrlID(child) != 0 ||
+                !::IsWindowVisible(child))
+                continue;
+            ++descriptions;
+            RECT box{};
+            ::GetWindowRect(child, &box);
+            EXPECT_GE(box.left, column.left);
+            EXPECT_LE(box.right, column.right);
+        }
+        EXPECT_GT(descriptions, 0);
     }
 };
 
@@ -60,9 +75,10 @@ TEST_F(ResourceLanguageTest, EachLanguagesModuleIsTheOneLoadedAndArabicReadsRigh
         const char* module;
         const char* languageName;
         bool rightToLeft;
-    } cases[] = {{"00000409", "vqtrqorr.dll", "english", false},
-                 {"00000407", "vqtrqorr_de.dll", "german", false},
-                 {"00000401", "vqtrqorr_ar.dll", "arabic", true}};
+        const char* heldJobTexts;
+    } cases[] = {{"00000409", "vqtrqorr.dll", "english", false, "vqtrjswr.dll"},
+                 {"00000407", "vqtrqorr_de.dll", "german", false, "vqtrjswr_de.dll"},
+                 {"00000401", "vqtrqorr_ar.dll", "arabic", true, "vqtrjswr_ar.dll"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         testing_support::ScopedEnvironment locale("VQTR_LOCALE", c.locale);
@@ -72,6 +88,7 @@ TEST_F(ResourceLanguageTest, EachLanguagesModuleIsTheOneLoadedAndArabicReadsRigh
         ::LoadStringA(g_hQORResModule, IDS_LANGUAGE_NAME, name, sizeof name);
         EXPECT_STREQ(name, c.languageName);
         EXPECT_EQ(QorModuleState()->bRightToLeft, c.rightToLeft);
+        EXPECT_EQ(InResourcesLanguage("vqtrjswr.dll"), c.heldJobTexts);
         const auto mirrored = [](HWND window) {
             return (::GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
         };
@@ -81,6 +98,7 @@ TEST_F(ResourceLanguageTest, EachLanguagesModuleIsTheOneLoadedAndArabicReadsRigh
         ASSERT_NE(sheet, nullptr);
         ASSERT_NE(sheet->GetActivePage(), nullptr);
         EXPECT_EQ(mirrored(sheet->GetActivePage()->m_hWnd), c.rightToLeft);
+        ExpectDescriptionsWithinTheButtonColumn();
         EntryTerminateNow();
         EXPECT_EQ(g_hQORResModule, nullptr);
     }

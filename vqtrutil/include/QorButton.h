@@ -25,14 +25,12 @@ public:
     void SetTipText(const CString& text);
     // Puts the label's top-left corner at a point of the parent's client area.
     void MoveTo(POINT position);
+    // The label's size for a text: the text with its padding and frame.
+    SIZE FittingSize(const CString& text) const;
 
 protected:
     void DrawContent(HDC dc, const RECT& rect) override;
     bool IsOpaque() const override { return true; }
-
-private:
-    // The label's size for a text: the text with its padding and frame.
-    SIZE FittingSize(const CString& text) const;
 };
 
 class VQTRUTIL_API CQORButton : public CGUIButton {
@@ -48,6 +46,8 @@ public:
     void RepositionToolTip(int offsetX, int offsetY);
     void ShowToolTip(BOOL show);
     BOOL IsToolTipShown() const { return m_toolTipShown; }
+    // The size the description takes with its text, made or not.
+    SIZE GetToolTipSize() const { return m_toolTip.FittingSize(m_toolTipText); }
     // Null until the description was first shown.
     HWND GetToolTipWindow() const { return m_toolTip.GetSafeHwnd(); }
 

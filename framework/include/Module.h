@@ -28,12 +28,19 @@ struct VQTRG_API CModuleState {
     // Set when the resources read right to left: every dialog of the module is laid out mirrored
     // (WS_EX_LAYOUTRTL), its children with it.
     bool bRightToLeft = false;
+    // Called when hResource lacks a text or a dialog ("string" or "dialog", and its id): names the
+    // module to take it from instead (null: none). A language's resources may lack what came
+    // later; the base language's module has everything.
+    HINSTANCE (*pfnMissingResource)(const char* kind, UINT id) = nullptr;
 };
 
 // The state in force now (never null: a process-wide default stands in before any switch).
 VQTRG_API CModuleState* AfxGetModuleState();
 VQTRG_API HINSTANCE AfxGetResourceHandle();
 VQTRG_API void AfxSetResourceHandle(HINSTANCE resource);
+// The module a dialog template comes from: the resources in force, or where they lack it, the one
+// the state's pfnMissingResource names.
+VQTRG_API HINSTANCE AfxFindDialogResourceHandle(UINT templateId);
 VQTRG_API CWinApp* AfxGetApp();
 
 // A function of a system library that the modules need seldom (the shell, sound, help, common

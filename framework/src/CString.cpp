@@ -166,6 +166,11 @@ BOOL CString::LoadString(UINT id) {
     // A string resource is at most 4097 characters long.
     char buffer[4100];
     int length = ::LoadStringA(AfxGetResourceHandle(), id, buffer, sizeof buffer);
+    CModuleState* state = AfxGetModuleState();
+    if (length <= 0 && state->pfnMissingResource) {
+        if (HINSTANCE other = state->pfnMissingResource("string", id))
+            length = ::LoadStringA(other, id, buffer, sizeof buffer);
+    }
     if (length <= 0) {
         m_text.clear();
         return FALSE;

@@ -37,7 +37,8 @@ CDialog::~CDialog() {
 }
 
 HWND CDialog::CreateWindowFromTemplate(HWND parent) {
-    HINSTANCE resources = AfxGetResourceHandle();
+    HINSTANCE resources =
+        m_indirectTemplate ? AfxGetResourceHandle() : AfxFindDialogResourceHandle(m_templateId);
     // A template may hold common controls (spin buttons, progress bars): their classes are
     // registered first. Templates of the system's own controls alone leave the common controls
     // unloaded, and a process that never needs them never maps them.

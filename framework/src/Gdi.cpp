@@ -165,10 +165,9 @@ BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLO
     const DWORD layout = ::GetLayout(dc);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
-    BOOL drawn = ::TransparentBlt(dc, destination.left, destination.top,
-                                  destination.right - destination.left,
-                                  destination.bottom - destination.top, source, 0, 0, size.cx,
-                                  size.cy, key);
+    BOOL drawn = ::TransparentBlt(
+        dc, destination.left, destination.top, destination.right - destination.left,
+        destination.bottom - destination.top, source, 0, 0, size.cx, size.cy, key);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout);
     return drawn;

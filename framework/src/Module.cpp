@@ -19,6 +19,15 @@ void AfxSetResourceHandle(HINSTANCE resource) {
     g_current->hResource = resource;
 }
 
+HINSTANCE AfxFindDialogResourceHandle(UINT templateId) {
+    HINSTANCE resources = g_current->hResource;
+    if (!resources || !g_current->pfnMissingResource ||
+        ::FindResourceA(resources, MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5))) // RT_DIALOG
+        return resources;
+    HINSTANCE other = g_current->pfnMissingResource("dialog", templateId);
+    return other ? other : resources;
+}
+
 CWinApp* AfxGetApp() {
     return g_current->pApp;
 }

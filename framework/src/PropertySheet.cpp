@@ -34,7 +34,8 @@ const void* CPropertyPage::FindTemplate(size_t& limit) const {
     limit = static_cast<size_t>(-1);
     if (GetTemplate())
         return GetTemplate();
-    return vqtr::dlg::FindTemplateResource(AfxGetResourceHandle(), GetTemplateId(), limit);
+    return vqtr::dlg::FindTemplateResource(AfxFindDialogResourceHandle(GetTemplateId()),
+                                           GetTemplateId(), limit);
 }
 
 bool CPropertyPage::GetTemplateExtent(SIZE& size) const {

@@ -18,6 +18,18 @@ namespace {
 std::vector<std::unique_ptr<CQORTabDlg>> g_retired;
 // The resource module waits for the same moment: a dialog still on the stack may load from it.
 bool g_resourcesReleased = false;
+// The English module beside a language's own: what the language's module lacks comes from it.
+// Loaded at the first gap, released with the language's module.
+HMODULE g_baseResources = nullptr;
+
+HINSTANCE TakeMissingResourceFromBase(const char* kind, UINT id) {
+    CSpy spy;
+    spy.OutputEach("The language's resource module lacks a resource: English stands", kind,
+                   std::to_string(id).c_str());
+    if (!g_baseResources)
+        g_baseResources = LoadCompanion(kBaseResourceModule);
+    return g_baseResources;
+}
 
 void AfterOutermostCall() {
     if (g_retired.empty() && !g_resourcesReleased)
@@ -28,6 +40,10 @@ void AfterOutermostCall() {
     if (g_resourcesReleased && !theCQORTabDlg) {
         ::FreeLibrary(g_hQORResModule);
         g_hQORResModule = nullptr;
+        if (g_baseResources)
+            ::FreeLibrary(g_baseResources);
+        g_baseResources = nullptr;
+        QorModuleState()->pfnMissingResource = nullptr;
         AfxSetResourceHandle(nullptr);
     }
     g_resourcesReleased = false;
@@ -82,7 +98,9 @@ bool LoadResourceModule() {
         const std::string own = ResourceModuleFor(locale);
         if (own != kBaseResourceModule) {
             g_hQORResModule = LoadCompanion(own.c_str());
-            if (!g_hQORResModule) {
+            if (g_hQORResModule)
+                g_moduleState.pfnMissingResource = &TakeMissingResourceFromBase;
+            else {
                 CSpy spy;
                 spy.OutputEach("No resource module for the user's language: English stands", locale,
                                own.c_str());

@@ -103,3 +103,56 @@ TEST_F(ResourceLanguageTest, EachLanguagesModuleIsTheOneLoadedAndArabicReadsRigh
         EXPECT_EQ(g_hQORResModule, nullptr);
     }
 }
+
+namespace {
+// A file put beside the module under another name for as long as it lives.
+class CopyBesideTheModule {
+public:
+    CopyBesideTheModule(const char* file, const char* name) : m_path(ModuleFolder() + name) {
+        m_copied = ::CopyFileA((ModuleFolder() + file).c_str(), m_path.c_str(), FALSE) != FALSE;
+    }
+    ~CopyBesideTheModule() {
+        if (m_copied)
+            ::DeleteFileA(m_path.c_str());
+    }
+    CopyBesideTheModule(const CopyBesideTheModule&) = delete;
+    CopyBesideTheModule& operator=(const CopyBesideTheModule&) = delete;
+    bool Copied() const { return m_copied; }
+
+private:
+    std::string m_path;
+    bool m_copied;
+};
+
+CString Text(UINT id) {
+    CModuleStateScope scope(QorModuleState());
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+} // namespace
+
+// A language's module made before the texts and dialogs it lacks: the window still opens whole,
+// its own texts in the language and the rest in English, with a log line for each gap.
+TEST_F(ResourceLanguageTest, WhatALanguagesModuleLacksComesInEnglishWithALogLine) {
+    CopyBesideTheModule italian("partial_language_resources.dll", "vqtrqorr_it.dll");
+    ASSERT_TRUE(italian.Copied());
+    testing_support::ScopedEnvironment locale("VQTR_LOCALE", "00000410");
+    ASSERT_EQ(Open(kTopicHome), 1);
+    EXPECT_EQ(LoadedResourceModule(), "vqtrqorr_it.dll");
+    EXPECT_STREQ(Text(IDS_MAIN_TITLE), "Assistente stampante");
+    EXPECT_STREQ(Text(IDS_HOME_TITLE), "Home");
+    EXPECT_TRUE(log.Contains("The language's resource module lacks a resource: English stands"));
+    // Every page comes from the English dialogs.
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(*Main()));
+    for (int topic : {101, 225, 105, 204, 104, 100}) {
+        SCOPED_TRACE(topic);
+        ASSERT_EQ(EntryDisplayTopic(topic, &host.status), 1);
+        CPropertyPage* page = Main()->GetPageSheet()->GetActivePage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(::IsWindowVisible(page->m_hWnd));
+        EXPECT_NE(::GetWindow(page->m_hWnd, GW_CHILD), nullptr);
+    }
+    EntryTerminateNow();
+}

@@ -281,7 +281,9 @@ def nav_gradient(height):
     ]
 
 
-def draw_background(g):
+def draw_background(g, right_to_left=False):
+    """The main window's skin; right to left, turned round with its column on the right and the
+    wordmark, still readable, on the logo's left."""
     width, height = g["MAIN_BACKGROUND_WIDTH"], g["MAIN_BACKGROUND_HEIGHT"]
     column = g["MAIN_NAV_COLUMN_WIDTH"]
     canvas = Canvas(width, height)
@@ -318,15 +320,25 @@ def draw_background(g):
             if hole(x + 0.5, y + 0.5) < 0:
                 canvas.put(x, y, KEY)
 
-    # The wordmark beside the logo, and a fine rule above the buttons.
-    logo_right = g["MAIN_LOGO_LEFT"] + g["MAIN_LOGO_WIDTH"]
-    draw_text(canvas, "Q710", logo_right + 10, g["MAIN_LOGO_TOP"] + 3, 3.2, WHITE)
-    draw_text(canvas, "Series", logo_right + 11, g["MAIN_LOGO_TOP"] + 30, 2.0, ACCENT)
-    # The assistant's name under it is the code's, in the user's language (IDS_MAIN_TITLE).
+    # A fine rule above the buttons.
     rule_y = g["MAIN_NAV_TOP"] - 12
     for px in range(g["MAIN_NAV_LEFT"] + 4, g["MAIN_NAV_LEFT"] + g["MAIN_NAV_WIDTH"] - 4):
         canvas.blend(px, rule_y, WHITE, 0.18)
         canvas.blend(px, rule_y + 1, (0, 0, 0), 0.18)
+    if right_to_left:
+        canvas.rows = [row[::-1] for row in canvas.rows]
+
+    # The wordmark beside the logo. The assistant's name under it is the code's, in the user's
+    # language (IDS_MAIN_TITLE).
+    logo_left, top = g["MAIN_LOGO_LEFT"], g["MAIN_LOGO_TOP"]
+    logo_width = g["MAIN_LOGO_WIDTH"]
+    for text, gap, drop, cell, colour in (("Q710", 10, 3, 3.2, WHITE),
+                                          ("Series", 11, 30, 2.0, ACCENT)):
+        if right_to_left:
+            left = width - logo_left - logo_width - gap - text_width(text, cell)
+        else:
+            left = logo_left + logo_width + gap
+        draw_text(canvas, text, left, top + drop, cell, colour)
     return canvas
 
 
@@ -569,7 +581,8 @@ def main(argv):
     out.mkdir(parents=True, exist_ok=True)
 
     background = draw_background(geometry)
-    pictures = {"background": background}
+    pictures = {"background": background,
+                "background_rtl": draw_background(geometry, right_to_left=True)}
     for index, name in enumerate(NAV_NAMES):
         for state in NAV_STATES:
             pictures[f"nav_{name}_{state}"] = draw_nav_button(background, geometry, index, state)

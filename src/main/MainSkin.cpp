@@ -15,11 +15,25 @@ constexpr RECT kTitleBox{MAIN_LOGO_LEFT + 1, MAIN_LOGO_TOP + 54, MAIN_NAV_LEFT +
                          MAIN_LOGO_TOP + 74};
 constexpr COLORREF kTitleColour = RGB(191, 214, 230);
 constexpr int kTitlePointTenths = 120;
+
+// A box of the skin's picture in the picture turned for a language read right to left.
+RECT Turned(const RECT& box) {
+    return RECT{MAIN_BACKGROUND_WIDTH - box.right, box.top, MAIN_BACKGROUND_WIDTH - box.left,
+                box.bottom};
+}
 } // namespace
+
+RECT CMainSkin::Place(const RECT& box) const {
+    RECT placed = m_RightToLeft ? Turned(box) : box;
+    ::OffsetRect(&placed, kOffset.x, kOffset.y);
+    return placed;
+}
 
 void CMainSkin::Layout(CWnd& window) {
     m_Palette.Create(IDR_PALETTE);
-    m_Background.Load(IDB_MAIN_BACKGROUND);
+    // Right to left, the button column stands on the right, as the pages read.
+    m_RightToLeft = AfxGetModuleState()->bRightToLeft;
+    m_Background.Load(m_RightToLeft ? IDB_MAIN_BACKGROUND_RTL : IDB_MAIN_BACKGROUND);
     SIZE skin = m_Background.GetSize();
     if (skin.cx > 0) {
         // The client area takes the skin's size below its title band.
@@ -30,11 +44,12 @@ void CMainSkin::Layout(CWnd& window) {
                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     window.GetDlgItem(IDC_MAIN_LOGO)
-        .MoveWindow(MAIN_LOGO_LEFT + kOffset.x, MAIN_LOGO_TOP + kOffset.y, MAIN_LOGO_WIDTH,
-                    MAIN_LOGO_HEIGHT);
+        .MoveWindow(Place(RECT{MAIN_LOGO_LEFT, MAIN_LOGO_TOP, MAIN_LOGO_LEFT + MAIN_LOGO_WIDTH,
+                               MAIN_LOGO_TOP + MAIN_LOGO_HEIGHT}));
     window.GetDlgItem(IDC_MAIN_BANNER)
-        .MoveWindow(MAIN_BANNER_LEFT + kOffset.x, MAIN_BANNER_TOP + kOffset.y, MAIN_BANNER_WIDTH,
-                    MAIN_BANNER_HEIGHT);
+        .MoveWindow(
+            Place(RECT{MAIN_BANNER_LEFT, MAIN_BANNER_TOP, MAIN_BANNER_LEFT + MAIN_BANNER_WIDTH,
+                       MAIN_BANNER_TOP + MAIN_BANNER_HEIGHT}));
     m_Logo.Init(IDC_MAIN_LOGO, &window, IDB_MAIN_LOGO);
     m_Title.LoadString(IDS_MAIN_TITLE);
     m_TitleFont.CreatePointFont(kTitlePointTenths, "MS Shell Dlg");
@@ -48,8 +63,8 @@ RECT CMainSkin::SheetRect(const CWnd& window) const {
 }
 
 RECT CMainSkin::PageHole() const {
-    return RECT{MAIN_PAGE_HOLE_LEFT + kOffset.x, MAIN_PAGE_HOLE_TOP + kOffset.y,
-                MAIN_PAGE_HOLE_RIGHT + kOffset.x, MAIN_PAGE_HOLE_BOTTOM + kOffset.y};
+    return Place(
+        RECT{MAIN_PAGE_HOLE_LEFT, MAIN_PAGE_HOLE_TOP, MAIN_PAGE_HOLE_RIGHT, MAIN_PAGE_HOLE_BOTTOM});
 }
 
 void CMainSkin::CutPageHole(HWND sheet, const RECT& sheetRect) const {
@@ -90,14 +105,14 @@ void CMainSkin::Paint(HDC dc, RECT box) const {
 }
 
 void CMainSkin::PaintTitle(HDC dc) const {
-    RECT box = kTitleBox;
-    ::OffsetRect(&box, kOffset.x, kOffset.y);
+    RECT box = Place(kTitleBox);
     CSelectObject font(dc, m_TitleFont.IsValid() ? m_TitleFont.Get()
                                                  : ::GetStockObject(DEFAULT_GUI_FONT));
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = ::SetTextColor(dc, kTitleColour);
     ::DrawTextA(dc, m_Title, m_Title.GetLength(), &box,
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+                    (m_RightToLeft ? DT_RIGHT | DT_RTLREADING : DT_LEFT));
     ::SetTextColor(dc, oldColour);
     ::SetBkMode(dc, oldMode);
 }

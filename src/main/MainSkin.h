@@ -12,8 +12,12 @@ public:
     // Where the skin's picture stands in the client area (below the skin's own title band).
     static constexpr POINT kOffset{4, 22};
 
-    // Loads the skin, sizes the window to it and places the logo and the banner.
+    // Loads the skin, sizes the window to it and places the logo and the banner; for a language
+    // read right to left, the skin is turned, its column on the right.
     void Layout(CWnd& window);
+    // Where a box of the skin's picture (as drawn, left to right) stands in the client area.
+    RECT Place(const RECT& box) const;
+    bool IsRightToLeft() const { return m_RightToLeft; }
     // The sheet laid over the whole window, with the skin's opaque pixels cut out of it.
     RECT SheetRect(const CWnd& window) const;
     RECT PageHole() const;
@@ -32,4 +36,5 @@ private:
     CTransStaticBmp m_Banner;
     CFont m_TitleFont;
     CString m_Title;
+    bool m_RightToLeft = false;
 };

@@ -50,19 +50,23 @@ constexpr int kDescriptionDrop = 30;
 } // namespace
 
 POINT CNavigationBar::DescriptionOffset(int index) const {
-    // A longer description (another language's) slides left to end within the column.
+    // A longer description (another language's) slides over to stay within the column; right
+    // to left, each stands as far from its button's right edge as it would from the left.
     const POINT design = kNavigation[index].descriptionOffset;
     const LONG width = m_Buttons[index].GetToolTipSize().cx;
-    return POINT{std::max(0L, std::min(design.x, MAIN_NAV_WIDTH - width)),
+    const LONG x = m_RightToLeft ? MAIN_NAV_WIDTH - design.x - width : design.x;
+    return POINT{std::clamp(x, 0L, std::max(0L, MAIN_NAV_WIDTH - width)),
                  design.y + kDescriptionDrop};
 }
 
-void CNavigationBar::Layout(CWnd& window, POINT skinOffset) {
-    for (int index = 0; index < kPageCount; ++index)
+void CNavigationBar::Layout(CWnd& window, const CMainSkin& skin) {
+    m_RightToLeft = skin.IsRightToLeft();
+    for (int index = 0; index < kPageCount; ++index) {
+        const LONG top = MAIN_NAV_TOP + index * MAIN_NAV_PITCH;
         window.GetDlgItem(kNavigation[index].control)
-            .MoveWindow(MAIN_NAV_LEFT + skinOffset.x,
-                        MAIN_NAV_TOP + skinOffset.y + index * MAIN_NAV_PITCH, MAIN_NAV_WIDTH,
-                        MAIN_NAV_HEIGHT);
+            .MoveWindow(skin.Place(
+                RECT{MAIN_NAV_LEFT, top, MAIN_NAV_LEFT + MAIN_NAV_WIDTH, top + MAIN_NAV_HEIGHT}));
+    }
 }
 
 void CNavigationBar::Init(CWnd* window, bool inkTanks) {

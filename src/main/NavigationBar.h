@@ -2,6 +2,7 @@
 // beside them on Home.
 #pragma once
 
+#include "MainSkin.h"
 #include "PageIndex.h"
 #include "QorButton.h"
 
@@ -9,8 +10,8 @@
 
 class CNavigationBar {
 public:
-    // Places the buttons on the skin, whose picture stands at `skinOffset` in the window.
-    void Layout(CWnd& window, POINT skinOffset);
+    // Places the buttons on the skin's column.
+    void Layout(CWnd& window, const CMainSkin& skin);
     // Pictures and descriptions; the ink button names tanks or cartridges by the printer.
     void Init(CWnd* window, bool inkTanks);
     // Lowers the page's button and raises the others; only the lowered one is a tab stop.
@@ -23,4 +24,5 @@ private:
     POINT DescriptionOffset(int index) const;
 
     std::array<CQORButton, kPageCount> m_Buttons;
+    bool m_RightToLeft = false;
 };

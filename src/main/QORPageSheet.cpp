@@ -11,7 +11,7 @@
 CQORPageSheet::CQORPageSheet(const RECT& rect, const char* title, STATUSINFO* status, CWnd* parent)
     : CWizardSheet(title, parent), m_rect(rect), m_pStatus(status) {
     NoTabs();
-    // Cut to the skin's page hole, which is drawn left to right.
+    // Cut to the skin's page hole, whose place the skin gives in the window's own coordinates.
     KeepLeftToRightLayout();
     bool inkTanks =
         status && status->lpInk && status->lpInk->dwCarrierType == QOR_CARRIER_INK_TANKS;

@@ -43,8 +43,8 @@ END_MESSAGE_MAP()
 
 CQORTabDlg::CQORTabDlg() : CDialog(IDD_QOR_MAIN) {
     g_pQORTabDlg = this;
-    // The skin, its page hole and the navigation beside it are drawn left to right; the pages
-    // in the hole follow the resources' direction.
+    // The window lays out its skin itself, turned round for a language read right to left (its
+    // pictures and drawn buttons must not be mirrored); the pages in the hole are mirrored.
     KeepLeftToRightLayout();
 }
 
@@ -247,7 +247,7 @@ bool CQORTabDlg::CreateMainWindow(int page, int featureList) {
     title.LoadString(IDS_MAIN_TITLE);
     SetWindowText(title + " - " + m_strPrinterName);
     m_Skin.Layout(*this);
-    m_Navigation.Layout(*this, CMainSkin::kOffset);
+    m_Navigation.Layout(*this, m_Skin);
     if (!CreatePageSheet())
         return false;
     CQORPageSheet* sheet = GetPageSheet();

@@ -68,7 +68,7 @@ TEST_F(ResourceLanguageTest, ALanguageWithoutItsModuleGetsEnglishAndALogLine) {
 }
 
 // The build's languages: each speaks from its own module; the right-to-left one mirrors the pages
-// while the main window's skin keeps its direction.
+// and turns the main window's skin round, its button column on the right.
 TEST_F(ResourceLanguageTest, EachLanguagesModuleIsTheOneLoadedAndArabicReadsRightToLeft) {
     const struct {
         const char* locale;
@@ -98,6 +98,13 @@ TEST_F(ResourceLanguageTest, EachLanguagesModuleIsTheOneLoadedAndArabicReadsRigh
         ASSERT_NE(sheet, nullptr);
         ASSERT_NE(sheet->GetActivePage(), nullptr);
         EXPECT_EQ(mirrored(sheet->GetActivePage()->m_hWnd), c.rightToLeft);
+        // The button column stands before the page in the reading direction.
+        RECT column{};
+        RECT page{};
+        ::GetWindowRect(::GetDlgItem(*Main(), IDC_NAV_HOME), &column);
+        ::GetWindowRect(sheet->GetActivePage()->m_hWnd, &page);
+        EXPECT_EQ(column.left > page.right, c.rightToLeft);
+        EXPECT_EQ(column.right < page.left, !c.rightToLeft);
         ExpectDescriptionsWithinTheButtonColumn();
         EntryTerminateNow();
         EXPECT_EQ(g_hQORResModule, nullptr);

@@ -13,7 +13,8 @@
 #define IDC_MAIN_LOGO 6013
 #define IDC_MAIN_BANNER 6161
 #define IDB_MAIN_BACKGROUND 6014
-// The same skin turned for a language read right to left: its column on the right.
+// The same skin turned for a language read right to left, its column on the right: in the
+// right-to-left languages' modules only.
 #define IDB_MAIN_BACKGROUND_RTL 6943
 #define IDI_QOR 6071
 #define IDR_PALETTE 6025 // RT_RCDATA: WORD version 0x300, WORD count, count x PALETTEENTRY

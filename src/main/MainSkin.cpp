@@ -31,9 +31,12 @@ RECT CMainSkin::Place(const RECT& box) const {
 
 void CMainSkin::Layout(CWnd& window) {
     m_Palette.Create(IDR_PALETTE);
-    // Right to left, the button column stands on the right, as the pages read.
-    m_RightToLeft = AfxGetModuleState()->bRightToLeft;
-    m_Background.Load(m_RightToLeft ? IDB_MAIN_BACKGROUND_RTL : IDB_MAIN_BACKGROUND);
+    // Right to left, the button column stands on the right, as the pages read: where the
+    // language's module has the turned skin.
+    m_RightToLeft =
+        AfxGetModuleState()->bRightToLeft && m_Background.Load(IDB_MAIN_BACKGROUND_RTL);
+    if (!m_RightToLeft)
+        m_Background.Load(IDB_MAIN_BACKGROUND);
     SIZE skin = m_Background.GetSize();
     if (skin.cx > 0) {
         // The client area takes the skin's size below its title band.

@@ -281,6 +281,13 @@ def nav_gradient(height):
     ]
 
 
+def turned(canvas):
+    """The picture turned left for right, for a language read right to left."""
+    result = Canvas(canvas.width, canvas.height)
+    result.rows = [row[::-1] for row in canvas.rows]
+    return result
+
+
 def draw_background(g, right_to_left=False):
     """The main window's skin; right to left, turned round with its column on the right and the
     wordmark, still readable, on the logo's left."""
@@ -326,7 +333,7 @@ def draw_background(g, right_to_left=False):
         canvas.blend(px, rule_y, WHITE, 0.18)
         canvas.blend(px, rule_y + 1, (0, 0, 0), 0.18)
     if right_to_left:
-        canvas.rows = [row[::-1] for row in canvas.rows]
+        canvas = turned(canvas)
 
     # The wordmark beside the logo. The assistant's name under it is the code's, in the user's
     # language (IDS_MAIN_TITLE).
@@ -585,7 +592,10 @@ def main(argv):
                 "background_rtl": draw_background(geometry, right_to_left=True)}
     for index, name in enumerate(NAV_NAMES):
         for state in NAV_STATES:
-            pictures[f"nav_{name}_{state}"] = draw_nav_button(background, geometry, index, state)
+            button = draw_nav_button(background, geometry, index, state)
+            pictures[f"nav_{name}_{state}"] = button
+            # Right to left, the column is turned and its buttons with it: the icon on the right.
+            pictures[f"nav_{name}_{state}_rtl"] = turned(button)
     pictures["logo"] = draw_logo(background, geometry)
     pictures["banner"] = draw_banner(background, geometry)
     # The palette serves the skin first: the window's frame is what a 256-colour display shows

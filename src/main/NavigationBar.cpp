@@ -45,6 +45,10 @@ constexpr NavigationButton kNavigation[kPageCount] = {
      {55, 10}},
 };
 
+static_assert(IDB_NAV_HOME_UP + IDB_NAV_RTL_OFFSET == IDB_NAV_HOME_UP_RTL &&
+                  IDB_NAV_ADVANCED_HOVER + IDB_NAV_RTL_OFFSET == IDB_NAV_ADVANCED_HOVER_RTL,
+              "every navigation picture's turned picture is at the same offset");
+
 // The descriptions stand under each button's label, across its lower edge.
 constexpr int kDescriptionDrop = 30;
 } // namespace
@@ -72,7 +76,10 @@ void CNavigationBar::Layout(CWnd& window, const CMainSkin& skin) {
 void CNavigationBar::Init(CWnd* window, bool inkTanks) {
     for (int index = 0; index < kPageCount; ++index) {
         const NavigationButton& button = kNavigation[index];
-        m_Buttons[index].Init(button.control, window, button.up, button.down, button.hover);
+        // Right to left, the buttons are turned with the skin.
+        const UINT turn = m_RightToLeft ? IDB_NAV_RTL_OFFSET : 0;
+        m_Buttons[index].Init(button.control, window, button.up + turn, button.down + turn,
+                              button.hover + turn);
         CString description;
         description.LoadString(index == kInkPage && inkTanks ? IDS_TIP_INK_TANKS
                                                              : button.description);

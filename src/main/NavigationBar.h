@@ -12,7 +12,8 @@ class CNavigationBar {
 public:
     // Places the buttons on the skin's column.
     void Layout(CWnd& window, const CMainSkin& skin);
-    // Pictures and descriptions; the ink button names tanks or cartridges by the printer.
+    // Pictures (turned with a turned skin) and descriptions; the ink button names tanks or
+    // cartridges by the printer.
     void Init(CWnd* window, bool inkTanks);
     // Lowers the page's button and raises the others; only the lowered one is a tab stop.
     void Select(CWnd& window, int page, int previous);

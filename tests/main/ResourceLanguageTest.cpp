@@ -30,6 +30,25 @@ class ResourceLanguageTest : public MainWindowTest {
 protected:
     ResourceLanguageTest() { LeaveModuleState(); }
     // The file the module's texts come from.
+    // How many pixels of the current page's icon colour the button shows at its left end (cx)
+    // and at its right end (cy), as drawn on the screen.
+    static SIZE IconPixelsAtEachEnd(HWND button) {
+        constexpr COLORREF kCurrentIcon = RGB(14, 92, 140);
+        constexpr int kIconEnd = 48;
+        Pump();
+        ::UpdateWindow(button);
+        RECT box{};
+        ::GetWindowRect(button, &box);
+        HDC screen = ::GetDC(nullptr);
+        SIZE found{0, 0};
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = 0; x < kIconEnd; ++x) {
+                found.cx += ::GetPixel(screen, box.left + x, y) == kCurrentIcon;
+                found.cy += ::GetPixel(screen, box.right - 1 - x, y) == kCurrentIcon;
+            }
+        ::ReleaseDC(nullptr, screen);
+        return found;
+    }
     static std::string LoadedResourceModule() {
         char path[MAX_PATH] = {};
         ::GetModuleFileNameA(g_hQORResModule, path, MAX_PATH);
@@ -105,6 +124,10 @@ TEST_F(ResourceLanguageTest, EachLanguagesModuleIsTheOneLoadedAndArabicReadsRigh
         ::GetWindowRect(sheet->GetActivePage()->m_hWnd, &page);
         EXPECT_EQ(column.left > page.right, c.rightToLeft);
         EXPECT_EQ(column.right < page.left, !c.rightToLeft);
+        // The current page's button shows its icon at the end the text starts from.
+        const SIZE iconSides = IconPixelsAtEachEnd(::GetDlgItem(*Main(), IDC_NAV_HOME));
+        EXPECT_GT(c.rightToLeft ? iconSides.cy : iconSides.cx, 0);
+        EXPECT_EQ(c.rightToLeft ? iconSides.cx : iconSides.cy, 0);
         ExpectDescriptionsWithinTheButtonColumn();
         EntryTerminateNow();
         EXPECT_EQ(g_hQORResModule, nullptr);

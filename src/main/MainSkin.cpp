@@ -33,8 +33,7 @@ void CMainSkin::Layout(CWnd& window) {
     m_Palette.Create(IDR_PALETTE);
     // Right to left, the button column stands on the right, as the pages read: where the
     // language's module has the turned skin.
-    m_RightToLeft =
-        AfxGetModuleState()->bRightToLeft && m_Background.Load(IDB_MAIN_BACKGROUND_RTL);
+    m_RightToLeft = AfxGetModuleState()->bRightToLeft && m_Background.Load(IDB_MAIN_BACKGROUND_RTL);
     if (!m_RightToLeft)
         m_Background.Load(IDB_MAIN_BACKGROUND);
     SIZE skin = m_Background.GetSize();
@@ -96,8 +95,11 @@ void CMainSkin::Paint(HDC dc, RECT box) const {
         ::BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top, source,
                  part.left - kOffset.x, part.top - kOffset.y, SRCCOPY);
     }
-    if (!::IsRectEmpty(&part))
-        PaintTitle(dc);
+    // Drawn only where the name stands: most repaints are of a button or a description.
+    const RECT titleBox = Place(kTitleBox);
+    RECT titlePart{};
+    if (::IntersectRect(&titlePart, &titleBox, &box))
+        PaintTitle(dc, titleBox);
     if (!::EqualRect(&part, &box)) {
         int saved = target.SaveDC();
         if (!::IsRectEmpty(&part))
@@ -107,8 +109,7 @@ void CMainSkin::Paint(HDC dc, RECT box) const {
     }
 }
 
-void CMainSkin::PaintTitle(HDC dc) const {
-    RECT box = Place(kTitleBox);
+void CMainSkin::PaintTitle(HDC dc, RECT box) const {
     CSelectObject font(dc, m_TitleFont.IsValid() ? m_TitleFont.Get()
                                                  : ::GetStockObject(DEFAULT_GUI_FONT));
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);

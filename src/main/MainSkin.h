@@ -27,8 +27,8 @@ public:
     void RealizePalette(HDC dc) const { m_Palette.Realize(dc); }
 
 private:
-    // The assistant's name under the wordmark, in the resources' language.
-    void PaintTitle(HDC dc) const;
+    // The assistant's name under the wordmark, in the resources' language, in its box.
+    void PaintTitle(HDC dc, RECT box) const;
 
     CPalette256 m_Palette;
     CSharedBitmap m_Background;

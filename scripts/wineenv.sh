@@ -12,6 +12,9 @@ export HOME="$VQTR_BUILD_DIR/home"
 # Makes the prefix once, with the settings that keep window closes fast and crashes from hanging.
 vqtr_ensure_prefix() {
     mkdir -p "$HOME"
+    # A resource file, even an empty one, keeps Xlib from searching for one on every font
+    # selection.
+    [ -f "$HOME/.Xdefaults" ] || : >"$HOME/.Xdefaults"
     [ -f "$WINEPREFIX/.vqtr-ready" ] || (
         flock 9
         [ -f "$WINEPREFIX/.vqtr-ready" ] && exit 0

@@ -143,6 +143,11 @@ public:
     // Offers msg to every bound window from msg->hwnd up to the top-level window.
     static BOOL WalkPreTranslateTree(MSG* msg);
 
+    // Runs a message through this object's own handlers without the window system: for a
+    // message sent inside the module whose answer only the sender reads (a drawn control asking
+    // its parent for the background under it). false: no handler took it; send it then.
+    bool HandleInPlace(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
     // The message's default handling, from inside a handler ("pass the message on").
     LRESULT Default();
     // The message being handled (an empty one outside any handler).

@@ -204,6 +204,11 @@ LRESULT CWnd::Default() {
     return 0;
 }
 
+bool CWnd::HandleInPlace(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    bool alive = true;
+    return m_hWnd && Dispatch(this, message, wParam, lParam, result, alive);
+}
+
 bool CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT&) {
     return false;
 }

@@ -24,7 +24,7 @@ public:
     void CutPageHole(HWND sheet, const RECT& sheetRect) const;
     // Paints the part of the skin inside `box` (client coordinates).
     void Paint(HDC dc, RECT box) const;
-    void RealizePalette(HDC dc) const { m_Palette.Realize(dc); }
+    bool RealizePalette(HDC dc) const { return m_Palette.Realize(dc); }
 
 private:
     // The assistant's name under the wordmark, in the resources' language, in its box.

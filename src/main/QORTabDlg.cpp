@@ -409,8 +409,11 @@ void CQORTabDlg::OnSysColorChange() {
 }
 
 BOOL CQORTabDlg::OnQueryNewPalette() {
+    // TRUE tells the system a palette was realized, and it then tells every other window that
+    // the palette is changing: on a display without a palette there is nothing to tell.
     CClientDC dc(m_hWnd);
-    m_Skin.RealizePalette(dc);
+    if (!m_Skin.RealizePalette(dc))
+        return FALSE;
     Invalidate();
     return TRUE;
 }

@@ -124,6 +124,38 @@ TEST_F(MessageMap, DefaultPassesTheMessageOnOnlyWhenAsked) {
     }
 }
 
+TEST_F(MessageMap, AMessageRunsInPlaceThroughTheSameHandlersOrSaysItWasNotTaken) {
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        bool passOnText;
+        bool taken;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {WM_COMMAND, MAKEWPARAM(200, BN_CLICKED), false, true, {"derived 200"}},
+        {WM_COMMAND, MAKEWPARAM(201, BN_CLICKED), false, true, {"base 201"}},
+        {WM_COMMAND, MAKEWPARAM(303, BN_CLICKED), false, false, {}},
+        {WM_SETTEXT, 0, false, true, {"settext"}},
+        // A handler that passes the message on leaves it to the window system.
+        {WM_SETTEXT, 0, true, false, {"settext"}},
+    };
+    for (const Case& c : cases) {
+        dialog.log.clear();
+        dialog.passOnText = c.passOnText;
+        LRESULT result = -1;
+        EXPECT_EQ(
+            dialog.HandleInPlace(c.message, c.wParam, reinterpret_cast<LPARAM>("text"), result),
+            c.taken)
+            << c.message << " " << LOWORD(c.wParam);
+        EXPECT_EQ(dialog.log, c.expected);
+    }
+    CRecordingDialog unbound;
+    LRESULT result = 0;
+    EXPECT_FALSE(unbound.HandleInPlace(WM_COMMAND, MAKEWPARAM(200, BN_CLICKED), 0, result));
+    EXPECT_TRUE(unbound.log.empty());
+}
+
 TEST_F(MessageMap, ModelessWindowEndsWithDestroyWindow) {
     HWND hwnd = dialog;
     EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), &dialog);

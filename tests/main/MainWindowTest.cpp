@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "Palette256.h"
 #include "SharedBitmap.h"
 
 #include <htmlhelp.h>
@@ -36,6 +37,15 @@ TEST_F(MainWindowTest, TheNavigationButtonsSwitchThePages) {
             EXPECT_EQ((style & WS_TABSTOP) != 0, other == id) << other;
         }
     }
+}
+
+TEST_F(MainWindowTest, OnADisplayWithoutAPaletteTheWindowRealizesNoneAndSaysSo) {
+    // Answering that a palette was realized makes the system tell every other window of the
+    // desktop that the palette changed.
+    ASSERT_EQ(Open(100), 1);
+    ASSERT_FALSE(CPalette256::IsPaletteDisplay(nullptr));
+    EXPECT_EQ(::SendMessageA(*Main(), WM_QUERYNEWPALETTE, 0, 0), 0);
+    EXPECT_TRUE(::IsWindowVisible(*Main()));
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowNotifiesTheHostOnceAndClosesTheModule) {

@@ -16,8 +16,8 @@ public:
     BOOL CreateFromData(const void* data, DWORD size);
     HPALETTE GetSafeHandle() const { return m_palette; }
     int GetEntryCount() const { return m_palette.GetEntryCount(); }
-    // Selects and realises the palette in dc on a palette display; nothing otherwise.
-    void Realize(HDC dc, BOOL background = FALSE) const;
+    // Selects and realises the palette in dc on a palette display; nothing otherwise (false).
+    bool Realize(HDC dc, BOOL background = FALSE) const;
 
     // A display of 256 colours that works through a palette (the screen when dc is null).
     static BOOL IsPaletteDisplay(HDC dc);

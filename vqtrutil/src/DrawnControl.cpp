@@ -55,7 +55,13 @@ void CDrawnControl::PaintParentBackground(HWND control, HDC dc, const RECT& rect
     target.IntersectClipRect(rect);
     ::OffsetViewportOrgEx(dc, rect.left - origin.x, rect.top - origin.y, nullptr);
     painting = true;
-    ::SendMessageA(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    // A parent of ours paints straight into the buffer: sent through the window system, a
+    // dialog's answer is written to and cleared from its window, two requests per control.
+    CWnd* ownParent = CWnd::FromHandlePermanent(parent);
+    LRESULT erased = 0;
+    if (!ownParent ||
+        !ownParent->HandleInPlace(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, erased))
+        ::SendMessageA(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     painting = false;
     target.RestoreDC(saved);
 }

@@ -36,11 +36,12 @@ BOOL CPalette256::CreateFromData(const void* data, DWORD size) {
     return m_palette.CreatePalette(palette) != nullptr;
 }
 
-void CPalette256::Realize(HDC dc, BOOL background) const {
+bool CPalette256::Realize(HDC dc, BOOL background) const {
     if (!dc || !m_palette.IsValid() || !IsPaletteDisplay(dc))
-        return;
+        return false;
     ::SelectPalette(dc, m_palette, background);
     ::RealizePalette(dc);
+    return true;
 }
 
 BOOL CPalette256::IsPaletteDisplay(HDC dc) {

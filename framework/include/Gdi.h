@@ -16,6 +16,9 @@ namespace vqtr::gdi {
 VQTRG_API HFONT CreatePointFont(int pointTenths, const char* face, HDC dc, bool bold);
 // A bitmap of the current resource module (the module-state switch chooses which).
 VQTRG_API HBITMAP LoadResourceBitmap(UINT id);
+VQTRG_API HBITMAP LoadResourceBitmap(HINSTANCE module, UINT id);
+// Logs a picture that the resource module lacks.
+VQTRG_API void LogMissingBitmap(UINT id);
 // A 32-bit bitmap for drawing off screen.
 VQTRG_API HBITMAP CreateBufferBitmap(int width, int height);
 // The screen's pixels per logical inch (vertical), read once: the system's resolution holds for

@@ -10,6 +10,8 @@
 #include <memory>
 #include <windows.h>
 
+class CHeldPicture;
+
 class VQTRG_API CSharedBitmap {
 public:
     CSharedBitmap() = default;
@@ -22,19 +24,22 @@ public:
     CSharedBitmap& operator=(CSharedBitmap&& other) noexcept;
 
     // The picture of the current resource module, shared with every other holder of it; false
-    // (and no picture) when the module lacks it.
+    // (and no picture) when the module lacks it. Its pixels are read when it is first drawn.
     bool Load(UINT id);
     void Release();
 
     operator HBITMAP() const { return Get(); }
     HBITMAP Get() const;
-    bool IsValid() const { return Get() != nullptr; }
+    // Holds a picture (one of a resource module may still be unread).
+    bool IsValid() const { return m_bitmap != nullptr; }
     // Width and height in pixels; 0 x 0 without a picture.
     SIZE GetSize() const { return CBitmapHandle(Get()).GetSize(); }
 
-    // How many pictures of resource modules are loaded now, over all holders.
+    // How many pictures of resource modules are held now, over all holders.
     static size_t LoadedCount();
+    // How many of those have been read from their modules.
+    static size_t ReadCount();
 
 private:
-    std::shared_ptr<const CBitmap> m_bitmap;
+    std::shared_ptr<const CHeldPicture> m_bitmap;
 };

@@ -31,16 +31,23 @@ HFONT CreatePointFont(int pointTenths, const char* face, HDC dc, bool bold) {
 }
 
 HBITMAP LoadResourceBitmap(UINT id) {
+    return LoadResourceBitmap(AfxGetResourceHandle(), id);
+}
+
+HBITMAP LoadResourceBitmap(HINSTANCE module, UINT id) {
     // Pictures stay device-independent: a device bitmap is converted to the display's format
     // on loading and on every selection, which costs far more than drawing from a DIB.
-    HBITMAP bitmap = static_cast<HBITMAP>(::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id),
-                                                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap) {
-        CString text;
-        text.Format("VQTRG: bitmap %u not found in the resource module\n", id);
-        ::OutputDebugStringA(text);
-    }
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        ::LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!bitmap)
+        LogMissingBitmap(id);
     return bitmap;
+}
+
+void LogMissingBitmap(UINT id) {
+    CString text;
+    text.Format("VQTRG: bitmap %u not found in the resource module\n", id);
+    ::OutputDebugStringA(text);
 }
 
 HBITMAP CreateBufferBitmap(int width, int height) {

@@ -2,18 +2,73 @@
 
 #include "Module.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <utility>
 
 namespace {
-using PictureKey = std::pair<HINSTANCE, UINT>;
+std::atomic<size_t> g_readPictures{0};
+} // namespace
 
-// The pictures loaded now, by resource module and id. An entry lives as long as a holder of
+// A picture of a resource module is read from it only when first asked for: a window builds
+// every state of every control at once, and most (hovered, pressed, on pages not shown) are
+// never drawn. Until then it keeps its module loaded. A picture made by a caller is there from
+// the start.
+class CHeldPicture {
+public:
+    explicit CHeldPicture(HBITMAP made) : m_bitmap(made), m_read(true) {}
+    CHeldPicture(HINSTANCE module, UINT id) : m_module(module), m_id(id) {
+        // The module's own reference: it cannot go while the picture waits to be read. A module
+        // mapped as plain data has none to take; its picture is read at once.
+        if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                                  reinterpret_cast<LPCSTR>(module), &m_pinned))
+            Read();
+    }
+    ~CHeldPicture() {
+        if (m_pinned)
+            ::FreeLibrary(m_pinned);
+        if (m_counted)
+            --g_readPictures;
+    }
+    CHeldPicture(const CHeldPicture&) = delete;
+    CHeldPicture& operator=(const CHeldPicture&) = delete;
+
+    HBITMAP Get() const {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_read)
+            Read();
+        return m_bitmap.Get();
+    }
+
+private:
+    void Read() const {
+        m_read = true;
+        m_bitmap.Attach(vqtr::gdi::LoadResourceBitmap(m_module, m_id));
+        if (m_bitmap.IsValid()) {
+            m_counted = true;
+            ++g_readPictures;
+        }
+        if (m_pinned)
+            ::FreeLibrary(std::exchange(m_pinned, nullptr));
+    }
+
+    HINSTANCE m_module = nullptr;
+    UINT m_id = 0;
+    mutable std::mutex m_lock;
+    mutable CBitmap m_bitmap;
+    mutable bool m_read = false;
+    mutable bool m_counted = false;
+    mutable HMODULE m_pinned = nullptr;
+};
+
+namespace {
+using PictureKey = std::pair<HINSTANCE, UINT>;
+// The pictures held now, by resource module and id. An entry lives as long as a holder of
 // its picture does: the last holder's release deletes the picture and removes the entry.
 class PictureCache {
 public:
-    std::shared_ptr<const CBitmap> Find(const PictureKey& key) {
+    std::shared_ptr<const CHeldPicture> Find(const PictureKey& key) {
         std::lock_guard<std::mutex> hold(m_lock);
         auto found = m_pictures.find(key);
         return found == m_pictures.end() ? nullptr : found->second.lock();
@@ -21,11 +76,11 @@ public:
 
     // Keeps picture as the one of key unless another holder put one there first; returns the
     // one that stands.
-    std::shared_ptr<const CBitmap> Add(const PictureKey& key,
-                                       std::shared_ptr<const CBitmap> picture) {
+    std::shared_ptr<const CHeldPicture> Add(const PictureKey& key,
+                                            std::shared_ptr<const CHeldPicture> picture) {
         std::lock_guard<std::mutex> hold(m_lock);
-        std::weak_ptr<const CBitmap>& slot = m_pictures[key];
-        if (std::shared_ptr<const CBitmap> standing = slot.lock())
+        std::weak_ptr<const CHeldPicture>& slot = m_pictures[key];
+        if (std::shared_ptr<const CHeldPicture> standing = slot.lock())
             return standing;
         slot = picture;
         return picture;
@@ -45,7 +100,7 @@ public:
 
 private:
     std::mutex m_lock;
-    std::map<PictureKey, std::weak_ptr<const CBitmap>> m_pictures;
+    std::map<PictureKey, std::weak_ptr<const CHeldPicture>> m_pictures;
 };
 
 PictureCache& Cache() {
@@ -56,7 +111,7 @@ PictureCache& Cache() {
 // Deletes a cached picture and its entry when its last holder lets it go.
 struct ForgetPicture {
     PictureKey key;
-    void operator()(const CBitmap* picture) const {
+    void operator()(const CHeldPicture* picture) const {
         Cache().Forget(key);
         delete picture;
     }
@@ -64,7 +119,7 @@ struct ForgetPicture {
 } // namespace
 
 CSharedBitmap::CSharedBitmap(HBITMAP owned)
-    : m_bitmap(owned ? std::make_shared<const CBitmap>(owned) : nullptr) {}
+    : m_bitmap(owned ? std::make_shared<const CHeldPicture>(owned) : nullptr) {}
 
 CSharedBitmap::~CSharedBitmap() = default;
 CSharedBitmap::CSharedBitmap(const CSharedBitmap& other) = default;
@@ -73,17 +128,19 @@ CSharedBitmap::CSharedBitmap(CSharedBitmap&& other) noexcept = default;
 CSharedBitmap& CSharedBitmap::operator=(CSharedBitmap&& other) noexcept = default;
 
 bool CSharedBitmap::Load(UINT id) {
-    PictureKey key{AfxGetResourceHandle(), id};
-    std::shared_ptr<const CBitmap> picture = Cache().Find(key);
+    HINSTANCE module = AfxGetResourceHandle();
+    PictureKey key{module, id};
+    std::shared_ptr<const CHeldPicture> picture = Cache().Find(key);
     if (!picture) {
-        CBitmap loaded;
-        if (loaded.LoadBitmap(id))
-            picture = Cache().Add(key, std::shared_ptr<const CBitmap>(
-                                           new CBitmap(std::move(loaded)), ForgetPicture{key}));
+        if (::FindResourceA(module, MAKEINTRESOURCEA(id), RT_BITMAP))
+            picture = Cache().Add(key, std::shared_ptr<const CHeldPicture>(
+                                           new CHeldPicture(module, id), ForgetPicture{key}));
+        else
+            vqtr::gdi::LogMissingBitmap(id);
     }
     // The picture held before goes only now, outside the cache's lock.
     m_bitmap = std::move(picture);
-    return IsValid();
+    return m_bitmap != nullptr;
 }
 
 void CSharedBitmap::Release() {
@@ -96,4 +153,8 @@ HBITMAP CSharedBitmap::Get() const {
 
 size_t CSharedBitmap::LoadedCount() {
     return Cache().Count();
+}
+
+size_t CSharedBitmap::ReadCount() {
+    return g_readPictures;
 }

@@ -1,6 +1,7 @@
 #include "QORTabDlg.h"
 
 #include "CSpy.h"
+#include "NvoProduct.h"
 #include "Operations.h"
 #include "PrinterHelpers.h"
 #include "QORPageSheet.h"
@@ -232,6 +233,8 @@ void CQORTabDlg::RevertSettingsAndClose() {
 // ---- The main window ----
 
 bool CQORTabDlg::CreateMainWindow(int page, int featureList) {
+    // Every page asks for options as it is built: the file is looked at once for all.
+    COptionsSnapshot options;
     if (!Create(IDD_QOR_MAIN, nullptr))
         return false;
     if (m_bBringToFront) {

@@ -3,6 +3,7 @@
 #include "Gdi.h"
 #include "GuiFont.h"
 #include "MemDC.h"
+#include "NvoProduct.h"
 #include <htmlhelp.h>
 #include "Operations.h"
 #include "main/PrinterHelpers.h"
@@ -114,6 +115,8 @@ BOOL CQORPage::OnEraseBkgnd(HDC dc) {
 }
 
 void CQORPage::PaintPage(HDC dc) {
+    // What a page shows follows options it asks for on every paint.
+    COptionsSnapshot options;
     m_Palette.Realize(dc);
     RECT client = GetClientRect();
     ::FillRect(dc, &client, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));

@@ -85,3 +85,44 @@ TEST_F(SharedBitmapTest, ACallersBitmapIsSharedByTheCopiesAndDeletedWithTheLast)
     EXPECT_FALSE(IsBitmap(made));
     EXPECT_EQ(CSharedBitmap::LoadedCount(), loadedBefore);
 }
+
+TEST_F(SharedBitmapTest, APictureIsReadFromItsModuleOnlyWhenFirstDrawn) {
+    size_t readBefore = CSharedBitmap::ReadCount();
+    CSharedBitmap first;
+    CSharedBitmap second;
+    ASSERT_TRUE(first.Load(kButtonUp));
+    ASSERT_TRUE(second.Load(kButtonUp));
+    EXPECT_TRUE(first.IsValid());
+    EXPECT_EQ(CSharedBitmap::ReadCount(), readBefore);
+
+    HBITMAP read = first.Get();
+    ASSERT_TRUE(IsBitmap(read));
+    EXPECT_EQ(second.Get(), read);
+    EXPECT_EQ(CSharedBitmap::ReadCount(), readBefore + 1);
+
+    first.Release();
+    second.Release();
+    EXPECT_FALSE(IsBitmap(read));
+    EXPECT_EQ(CSharedBitmap::ReadCount(), readBefore);
+}
+
+TEST(SharedBitmapModule, AModuleStaysLoadedWhileAPictureOfItWaitsToBeRead) {
+    HMODULE resources = ::LoadLibraryA("vqtrqorr.dll");
+    ASSERT_NE(resources, nullptr);
+    CModuleState state;
+    state.hResource = resources;
+    CModuleStateScope scope(&state);
+    CSharedBitmap waiting;
+    CSharedBitmap unread;
+    ASSERT_TRUE(waiting.Load(kButtonUp));
+    ASSERT_TRUE(unread.Load(kButtonDown));
+    // The module's loader lets it go; the pictures still come from it.
+    ::FreeLibrary(resources);
+    ASSERT_EQ(::GetModuleHandleA("vqtrqorr.dll"), resources);
+    EXPECT_TRUE(IsBitmap(waiting.Get()));
+    EXPECT_EQ(::GetModuleHandleA("vqtrqorr.dll"), resources);
+    // The last picture that was never read lets the module go with it.
+    unread.Release();
+    EXPECT_EQ(::GetModuleHandleA("vqtrqorr.dll"), nullptr);
+    EXPECT_TRUE(IsBitmap(waiting.Get()));
+}

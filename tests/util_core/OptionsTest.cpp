@@ -151,6 +151,27 @@ TEST_F(ProductOptions, ReadsTheFileAgainWhenItsTimeStampChanges) {
     EXPECT_FALSE(m_product.GetSetting("IDO_TEXT", value));
 }
 
+TEST_F(ProductOptions, ASnapshotKeepsTheOptionsAsTheyStoodWhenTheOutermostBegan) {
+    utiltest::SetWriteTime(m_file, 0);
+    {
+        COptionsSnapshot outer;
+        EXPECT_TRUE(m_product.CompareSetting("IDO_ONE", 1));
+        m_file.Write("[Options]\nIDO_ONE=8\n");
+        utiltest::SetWriteTime(m_file, 60);
+        {
+            COptionsSnapshot inner;
+            EXPECT_TRUE(m_product.CompareSetting("IDO_ONE", 1));
+        }
+        EXPECT_TRUE(m_product.CompareSetting("IDO_ONE", 1));
+    }
+    EXPECT_TRUE(m_product.CompareSetting("IDO_ONE", 8));
+    // A new snapshot looks at the file once, when first asked.
+    m_file.Write("[Options]\nIDO_ONE=9\n");
+    utiltest::SetWriteTime(m_file, 120);
+    COptionsSnapshot next;
+    EXPECT_TRUE(m_product.CompareSetting("IDO_ONE", 9));
+}
+
 TEST_F(ProductOptions, AMissingFileLeavesEveryOptionMissingAndLogsOnce) {
     TempFile missing(".ini");
     TempFile log(".log");

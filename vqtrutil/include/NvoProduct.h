@@ -39,3 +39,13 @@ public:
     // The full path of the options file in force now.
     static CString GetOptionsFile();
 };
+
+// While one lives on a thread, the options read as they stood when the outermost one began:
+// building a window or painting a page asks for many options, and the file is looked at once.
+class VQTRUTIL_API COptionsSnapshot {
+public:
+    COptionsSnapshot();
+    ~COptionsSnapshot();
+    COptionsSnapshot(const COptionsSnapshot&) = delete;
+    COptionsSnapshot& operator=(const COptionsSnapshot&) = delete;
+};

@@ -3,6 +3,7 @@
 #include "CSpy.h"
 
 #include "MemDC.h"
+#include "NvoProduct.h"
 
 #include <Gdi.h>
 
@@ -67,6 +68,8 @@ void CDrawnControl::PaintParentBackground(HWND control, HDC dc, const RECT& rect
 }
 
 void CDrawnControl::PaintBuffered(HDC target, const RECT& rect) {
+    // A page under the control and the control itself ask for options as they paint.
+    COptionsSnapshot options;
     CMemDC buffer(target, rect);
     if (!buffer.GetSafeHdc())
         return;

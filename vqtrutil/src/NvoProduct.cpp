@@ -134,6 +134,11 @@ OptionMap Parse(const std::vector<char>& section) {
     return options;
 }
 
+// The snapshots open on this thread, and whether the file was looked at since the outermost
+// began.
+thread_local int t_snapshotDepth = 0;
+thread_local bool t_snapshotLooked = false;
+
 // The parsed options file of the process.
 class OptionStore {
 public:
@@ -144,7 +149,10 @@ public:
 
     std::optional<std::string> Find(std::string_view key) {
         std::lock_guard lock(m_mutex);
-        Refresh();
+        if (t_snapshotDepth == 0 || !t_snapshotLooked) {
+            Refresh();
+            t_snapshotLooked = t_snapshotDepth > 0;
+        }
         const auto found = m_options.find(key);
         if (found == m_options.end())
             return std::nullopt;
@@ -237,4 +245,13 @@ BOOL NvoProduct::CompareSetting(const char* key, const char* value) const {
 
 CString NvoProduct::GetOptionsFile() {
     return CString(OptionsFilePath());
+}
+
+COptionsSnapshot::COptionsSnapshot() {
+    if (t_snapshotDepth++ == 0)
+        t_snapshotLooked = false;
+}
+
+COptionsSnapshot::~COptionsSnapshot() {
+    --t_snapshotDepth;
 }

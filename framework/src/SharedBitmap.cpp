@@ -13,11 +13,11 @@ std::atomic<size_t> g_readPictures{0};
 
 // A picture of a resource module is read from it only when first asked for: a window builds
 // every state of every control at once, and most (hovered, pressed, on pages not shown) are
-// never drawn. Until then it keeps its module loaded. A picture made by a caller is there from
-// the start.
+// never drawn. Until then it keeps its module loaded: a picture still pinning its module is
+// unread. A picture made by a caller is there from the start.
 class CHeldPicture {
 public:
-    explicit CHeldPicture(HBITMAP made) : m_bitmap(made), m_read(true) {}
+    explicit CHeldPicture(HBITMAP made) : m_bitmap(made) {}
     CHeldPicture(HINSTANCE module, UINT id) : m_module(module), m_id(id) {
         // The module's own reference: it cannot go while the picture waits to be read. A module
         // mapped as plain data has none to take; its picture is read at once.
@@ -36,14 +36,13 @@ public:
 
     HBITMAP Get() const {
         std::lock_guard<std::mutex> hold(m_lock);
-        if (!m_read)
+        if (m_pinned)
             Read();
         return m_bitmap.Get();
     }
 
 private:
     void Read() const {
-        m_read = true;
         m_bitmap.Attach(vqtr::gdi::LoadResourceBitmap(m_module, m_id));
         if (m_bitmap.IsValid()) {
             m_counted = true;
@@ -57,7 +56,6 @@ private:
     UINT m_id = 0;
     mutable std::mutex m_lock;
     mutable CBitmap m_bitmap;
-    mutable bool m_read = false;
     mutable bool m_counted = false;
     mutable HMODULE m_pinned = nullptr;
 };

@@ -70,7 +70,7 @@ RECT CMainSkin::PageHole() const {
 }
 
 void CMainSkin::CutPageHole(HWND sheet, const RECT& sheetRect) const {
-    CRgn skin(CreateRegionFromBitmap(m_Background, kSkinKey));
+    CRgn skin(CreateRegionFromDib(m_Background, kSkinKey));
     CRgn shape;
     shape.CreateRectRgn(0, 0, sheetRect.right + kRegionGrowRight,
                         sheetRect.bottom + kRegionGrowBottom);
@@ -89,12 +89,10 @@ void CMainSkin::Paint(HDC dc, RECT box) const {
     SIZE size = m_Background.GetSize();
     RECT skin{kOffset.x, kOffset.y, kOffset.x + size.cx, kOffset.y + size.cy};
     RECT part{};
-    if (::IntersectRect(&part, &box, &skin)) {
-        CCompatibleDC source(dc);
-        CSelectObject select(source, m_Background);
-        ::BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top, source,
-                 part.left - kOffset.x, part.top - kOffset.y, SRCCOPY);
-    }
+    if (::IntersectRect(&part, &box, &skin))
+        m_Background.Draw(dc, part.left, part.top,
+                          RECT{part.left - kOffset.x, part.top - kOffset.y, part.right - kOffset.x,
+                               part.bottom - kOffset.y});
     // Drawn only where the name stands: most repaints are of a button or a description.
     const RECT titleBox = Place(kTitleBox);
     RECT titlePart{};

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Gdi.h"
-#include "SharedBitmap.h"
+#include "ResourceDib.h"
 #include "Palette256.h"
 #include "TransStatic.h"
 
@@ -31,7 +31,8 @@ private:
     void PaintTitle(HDC dc, RECT box) const;
 
     CPalette256 m_Palette;
-    CSharedBitmap m_Background;
+    // Drawn in place from the resource module: the window-sized picture is never copied.
+    CResourceDib m_Background;
     CTransStaticBmp m_Logo;
     CTransStaticBmp m_Banner;
     CFont m_TitleFont;

@@ -1,0 +1,132 @@
+#include "ResourceDib.h"
+
+#include "CString.h"
+#include "Gdi.h"
+#include "Module.h"
+#include "RegionScan.h"
+
+#include <utility>
+
+namespace {
+void LogUnusable(UINT id, const char* why) {
+    CString text;
+    text.Format("VQTRG: picture %u of the resource module %s\n", id, why);
+    ::OutputDebugStringA(text);
+}
+
+// Bytes from the start of a packed DIB to its pixels, when the header describes a picture that
+// can be drawn uncompressed and fits in `size` bytes; 0 otherwise.
+size_t PixelOffset(const BITMAPINFOHEADER& header, size_t size) {
+    if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biSize > size || header.biWidth <= 0 ||
+        header.biHeight == 0 || header.biPlanes != 1)
+        return 0;
+    const WORD bits = header.biBitCount;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return 0;
+    size_t colours = header.biClrUsed;
+    if (colours == 0 && bits <= 8)
+        colours = size_t{1} << bits;
+    size_t tableBytes = colours * sizeof(RGBQUAD);
+    if (header.biCompression == BI_BITFIELDS && (bits == 16 || bits == 32))
+        tableBytes += header.biSize == sizeof(BITMAPINFOHEADER) ? 3 * sizeof(DWORD) : 0;
+    else if (header.biCompression != BI_RGB)
+        return 0;
+    const size_t stride = ((static_cast<size_t>(header.biWidth) * bits + 31) / 32) * 4;
+    const LONG height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    const size_t offset = header.biSize + tableBytes;
+    if (offset > size || stride * static_cast<size_t>(height) > size - offset)
+        return 0;
+    return offset;
+}
+} // namespace
+
+CResourceDib::~CResourceDib() {
+    Release();
+}
+
+bool CResourceDib::Load(UINT id) {
+    return Load(AfxGetResourceHandle(), id);
+}
+
+bool CResourceDib::Load(HINSTANCE module, UINT id) {
+    Release();
+    HRSRC found = module ? ::FindResourceA(module, MAKEINTRESOURCEA(id), RT_BITMAP) : nullptr;
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    const void* data = loaded ? ::LockResource(loaded) : nullptr;
+    if (!data) {
+        vqtr::gdi::LogMissingBitmap(id);
+        return false;
+    }
+    const size_t size = ::SizeofResource(module, found);
+    if (size < sizeof(BITMAPINFOHEADER)) {
+        LogUnusable(id, "is too short for a picture");
+        return false;
+    }
+    const auto* info = static_cast<const BITMAPINFO*>(data);
+    const size_t offset = PixelOffset(info->bmiHeader, size);
+    if (offset == 0) {
+        LogUnusable(id, "is compressed, truncated or of an unknown form");
+        return false;
+    }
+    // The pixels are the module's own pages: it stays loaded while they are named here.
+    if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                              reinterpret_cast<LPCSTR>(data), &m_pinned)) {
+        LogUnusable(id, "is not in a loaded module");
+        return false;
+    }
+    m_info = info;
+    m_bits = static_cast<const BYTE*>(data) + offset;
+    return true;
+}
+
+void CResourceDib::Release() {
+    m_info = nullptr;
+    m_bits = nullptr;
+    if (m_pinned)
+        ::FreeLibrary(std::exchange(m_pinned, nullptr));
+}
+
+SIZE CResourceDib::GetSize() const {
+    if (!m_info)
+        return SIZE{0, 0};
+    const LONG height = m_info->bmiHeader.biHeight;
+    return SIZE{m_info->bmiHeader.biWidth, height < 0 ? -height : height};
+}
+
+void CResourceDib::Draw(HDC dc, int x, int y, const RECT& source) const {
+    if (!m_info || !dc)
+        return;
+    const SIZE size = GetSize();
+    RECT part{};
+    const RECT whole{0, 0, size.cx, size.cy};
+    if (!::IntersectRect(&part, &source, &whole))
+        return;
+    x += part.left - source.left;
+    y += part.top - source.top;
+    // The source's rows are counted from the picture's bottom, whichever row comes first in
+    // memory.
+    const int sourceY = size.cy - part.bottom;
+    ::SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(part.right - part.left),
+                        static_cast<DWORD>(part.bottom - part.top), part.left, sourceY, 0,
+                        static_cast<UINT>(size.cy), m_bits, m_info, DIB_RGB_COLORS);
+}
+
+HRGN CreateRegionFromDib(const CResourceDib& picture, COLORREF key) {
+    const SIZE size = picture.GetSize();
+    if (size.cx <= 0 || size.cy <= 0)
+        return nullptr;
+    // Each band is drawn into a 32-bit top-down buffer and read there, whatever the picture's
+    // own format.
+    CMemoryDC band(nullptr, size.cx, vqtr::gdi::kRegionBandRows);
+    DIBSECTION section{};
+    if (!band.GetSafeHdc() ||
+        ::GetObjectA(band.GetBitmap(), sizeof section, &section) != sizeof section ||
+        !section.dsBm.bmBits)
+        return nullptr;
+    const auto* pixels = static_cast<const DWORD*>(section.dsBm.bmBits);
+    return vqtr::gdi::ScanRegion(size, key, [&](int top, int rows) {
+        picture.Draw(band, 0, 0, RECT{0, top, size.cx, top + rows});
+        ::GdiFlush();
+        return vqtr::gdi::RowBand{pixels, size.cx};
+    });
+}

@@ -109,8 +109,7 @@ BOOL CQORPage::OnEraseBkgnd(HDC dc) {
         return TRUE;
     if (::IsRectEmpty(&box))
         box = GetClientRect();
-    CMemDC memory(dc, box);
-    PaintPage(memory);
+    CMemDC::PaintInBands(dc, box, [this](HDC memory) { PaintPage(memory); });
     return TRUE;
 }
 

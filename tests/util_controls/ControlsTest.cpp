@@ -685,6 +685,53 @@ TEST(MemDC, DrawsInTheTargetsCoordinatesAndCopiesOnlyItsArea) {
     EXPECT_EQ(target.GetPixel(35, 20), kBlue);
 }
 
+TEST(MemDC, AnAreaPaintedInBandsGetsEveryRowOnceAndEachBandAFreshSetting) {
+    struct Case {
+        const char* name;
+        DWORD layout;
+        RECT area;
+    };
+    // 900 pixels wide: a band of the largest buffer holds 72 rows.
+    const Case cases[] = {
+        {"left to right, three bands and a short one", 0, RECT{10, 5, 910, 240}},
+        {"right to left", LAYOUT_RTL, RECT{10, 5, 910, 240}},
+        {"one band", 0, RECT{10, 5, 910, 20}},
+    };
+    for (const Case& c : cases) {
+        CMemoryDC target(nullptr, 920, 250);
+        target.FillSolidRect(0, 0, 920, 250, kBlue);
+        ::SetLayout(target, c.layout);
+        int bands = 0;
+        LONG next = c.area.top; // the first row the next band should start with
+        bool contiguous = true;
+        CMemDC::PaintInBands(target, c.area, [&](HDC dc) {
+            // A band's clip box is the band: a clip set by the band before is undone, and each
+            // band starts where the one before ended.
+            RECT clip{};
+            contiguous = contiguous && ::GetClipBox(dc, &clip) != NULLREGION && clip.top == next;
+            next = clip.bottom;
+            ++bands;
+            CDC(dc).FillSolidRect(RECT{0, 0, 920, 250}, kRed);
+            ::IntersectClipRect(dc, 0, 0, 1, 1);
+        });
+        ::SetLayout(target, 0);
+        EXPECT_TRUE(contiguous) << c.name;
+        // The last band's buffer may reach past the area: only the area is copied.
+        EXPECT_GE(next, c.area.bottom) << c.name;
+        EXPECT_EQ(bands, (c.area.bottom - c.area.top + 71) / 72) << c.name;
+        // Inside: painted; outside, above and below: untouched.
+        const int inside = c.layout ? 920 - 1 - 500 : 500;
+        // The first and last rows of the area, and the rows on either side of a band's edge.
+        for (LONG y : {c.area.top, c.area.top + 71, c.area.top + 72, c.area.bottom - 1}) {
+            if (y < c.area.bottom) {
+                EXPECT_EQ(target.GetPixel(inside, y), kRed) << c.name << " row " << y;
+            }
+        }
+        EXPECT_EQ(target.GetPixel(inside, c.area.top - 1), kBlue) << c.name;
+        EXPECT_EQ(target.GetPixel(inside, c.area.bottom), kBlue) << c.name;
+    }
+}
+
 TEST(UrlLink, OnlyWebAndMailAddressesWithinTheirLengthGoToTheShell) {
     ScopedOptionsFile options({"IDO_PROGRAM_SUBURL=file:///C:/windows/system32/calc.exe"});
     CUiRecorder recorder;

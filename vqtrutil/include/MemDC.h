@@ -5,6 +5,7 @@
 #include "UtilApi.h"
 
 #include <Gdi.h>
+#include <functional>
 #include <windows.h>
 
 class VQTRUTIL_API CMemDC : public CMemoryDC {
@@ -17,8 +18,18 @@ public:
 
     const RECT& GetRect() const { return m_rect; }
 
+    // Paints rect of target through one buffer of at most kBandBytes, a band of whole rows at a
+    // time: paint draws in the target's coordinates and is called once for each band. A
+    // window-sized buffer made for each paint costs more in fresh memory than the drawing.
+    static constexpr size_t kBandBytes = 256 * 1024;
+    static void PaintInBands(HDC target, const RECT& rect, const std::function<void(HDC)>& paint);
+
 private:
     CMemDC(HDC target, const RECT& rect, int);
+    // Copies what is drawn to the target, and makes the buffer the copy of rect next (no wider
+    // nor taller than the buffer).
+    void CopyAndMoveTo(const RECT& rect);
+    void CopyToTarget() const;
 
     HDC m_target;
     RECT m_rect;

@@ -4,7 +4,6 @@
 #include "Module.h"
 #include "RegionScan.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 

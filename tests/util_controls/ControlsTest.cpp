@@ -691,7 +691,8 @@ TEST(MemDC, AnAreaPaintedInBandsGetsEveryRowOnceAndEachBandAFreshSetting) {
         DWORD layout;
         RECT area;
     };
-    // 900 pixels wide: a band of the largest buffer holds 72 rows.
+    // 900 pixels wide: a band of the largest buffer holds this many rows (72).
+    constexpr LONG kRows = static_cast<LONG>(CMemDC::kBandBytes / (900 * 4));
     const Case cases[] = {
         {"left to right, three bands and a short one", 0, RECT{10, 5, 910, 240}},
         {"right to left", LAYOUT_RTL, RECT{10, 5, 910, 240}},
@@ -718,11 +719,11 @@ TEST(MemDC, AnAreaPaintedInBandsGetsEveryRowOnceAndEachBandAFreshSetting) {
         EXPECT_TRUE(contiguous) << c.name;
         // The last band's buffer may reach past the area: only the area is copied.
         EXPECT_GE(next, c.area.bottom) << c.name;
-        EXPECT_EQ(bands, (c.area.bottom - c.area.top + 71) / 72) << c.name;
+        EXPECT_EQ(bands, (c.area.bottom - c.area.top + kRows - 1) / kRows) << c.name;
         // Inside: painted; outside, above and below: untouched.
         const int inside = c.layout ? 920 - 1 - 500 : 500;
         // The first and last rows of the area, and the rows on either side of a band's edge.
-        for (LONG y : {c.area.top, c.area.top + 71, c.area.top + 72, c.area.bottom - 1}) {
+        for (LONG y : {c.area.top, c.area.top + kRows - 1, c.area.top + kRows, c.area.bottom - 1}) {
             if (y < c.area.bottom) {
                 EXPECT_EQ(target.GetPixel(inside, y), kRed) << c.name << " row " << y;
             }

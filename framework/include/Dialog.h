@@ -2,6 +2,7 @@
 // with a message loop of our own so that every message passes PreTranslateMessage, or modeless.
 #pragma once
 
+#include "TemplateControls.h"
 #include "Wnd.h"
 
 class VQTRG_API CDialog : public CWnd {
@@ -30,6 +31,7 @@ public:
     }
 
     BOOL PreTranslateMessage(MSG* msg) override;
+    HWND FindTemplateControl(LONG_PTR id) const override;
 
 protected:
     // The life cycle: virtual, everything else goes through the message map.
@@ -49,7 +51,17 @@ protected:
 private:
     HWND CreateWindowFromTemplate(HWND parent);
 
+    // The template whose controls WM_INITDIALOG makes, while the window is being created.
+    struct PendingControls {
+        HINSTANCE instance = nullptr;
+        const void* dialogTemplate = nullptr;
+        size_t limit = 0;
+    };
+
     UINT m_templateId;
+    PendingControls m_pendingControls;
+    CTemplateControls m_templateControls;
+    bool m_controlsFailed = false;
     const DLGTEMPLATE* m_indirectTemplate = nullptr;
     bool m_keepsLeftToRight = false;
     bool m_inModalLoop = false;

@@ -46,8 +46,25 @@ VQTRG_API DWORD TemplateStyle(const void* dialogTemplate);
 // caption, frame, border and pop-up styles, WS_EX_CONTROLPARENT. Empty when malformed.
 VQTRG_API std::vector<BYTE> MakeChildTemplate(const void* dialogTemplate,
                                               size_t limit = static_cast<size_t>(-1));
-// A copy of the template with its layout mirrored (WS_EX_LAYOUTRTL): the dialog and the controls
-// in it read right to left. Empty when malformed.
-VQTRG_API std::vector<BYTE> MakeMirroredTemplate(const void* dialogTemplate,
-                                                 size_t limit = static_cast<size_t>(-1));
+// The template's header alone, with no controls and addedExStyle added (WS_EX_LAYOUTRTL mirrors
+// the dialog and what is made in it). Empty when malformed.
+VQTRG_API std::vector<BYTE> MakeFrameTemplate(const void* dialogTemplate, size_t limit,
+                                              DWORD addedExStyle = 0);
+
+// One control of a template as it is stored; its texts point into the template.
+struct DialogControl {
+    DWORD helpId = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    short x = 0, y = 0, cx = 0, cy = 0; // dialog units
+    LONG_PTR id = 0;
+    const WCHAR* className = nullptr; // null: a predefined class by its number (classAtom)
+    WORD classAtom = 0;
+    const WCHAR* text = nullptr; // null: a resource number instead (textOrdinal)
+    WORD textOrdinal = 0;
+    const void* creationData = nullptr; // starts with its byte length; null when none
+};
+// The template's controls in order; false (and none) when malformed.
+VQTRG_API bool ReadControls(const void* dialogTemplate, size_t limit,
+                            std::vector<DialogControl>& controls);
 } // namespace vqtr::dlg

@@ -22,7 +22,10 @@ public:
     BOOL EnableWindow(BOOL enable = TRUE) const { return ::EnableWindow(m_hWnd, enable); }
     BOOL DestroyWindow();
     CWindow GetParent() const { return ::GetParent(m_hWnd); }
-    CWindow GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+    CWindow GetDlgItem(int id) const { return FindDlgItem(m_hWnd, id); }
+    // The control of parent with this id, as GetDlgItem finds it; a dialog of ours answers
+    // from the controls it made.
+    static HWND FindDlgItem(HWND parent, int id);
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     CWindow SetFocus() const { return ::SetFocus(m_hWnd); }
 
@@ -30,9 +33,7 @@ public:
     CString GetWindowText() const;
     void GetWindowText(CString& text) const { text = GetWindowText(); }
     void SetDlgItemText(int id, const char* text) const { ::SetDlgItemTextA(m_hWnd, id, text); }
-    CString GetDlgItemText(int id) const {
-        return CWindow(::GetDlgItem(m_hWnd, id)).GetWindowText();
-    }
+    CString GetDlgItemText(int id) const { return GetDlgItem(id).GetWindowText(); }
     UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
     void CheckDlgButton(int id, UINT check) const { ::CheckDlgButton(m_hWnd, id, check); }
 
@@ -152,6 +153,8 @@ public:
     LRESULT Default();
     // The message being handled (an empty one outside any handler).
     const MSG* GetCurrentMessage() const;
+    // The control with this id that the window made itself and still holds; null otherwise.
+    virtual HWND FindTemplateControl(LONG_PTR) const { return nullptr; }
 
 protected:
     // Every message of a bound window comes here: reflection to child controls, then the

@@ -39,28 +39,38 @@ CDialog::~CDialog() {
 HWND CDialog::CreateWindowFromTemplate(HWND parent) {
     HINSTANCE resources =
         m_indirectTemplate ? AfxGetResourceHandle() : AfxFindDialogResourceHandle(m_templateId);
-    // A template may hold common controls (spin buttons, progress bars): their classes are
-    // registered first. Templates of the system's own controls alone leave the common controls
-    // unloaded, and a process that never needs them never maps them.
     size_t limit = static_cast<size_t>(-1);
     const void* dialogTemplate =
         m_indirectTemplate ? m_indirectTemplate
                            : vqtr::dlg::FindTemplateResource(resources, m_templateId, limit);
+    // A template may hold common controls (spin buttons, progress bars): their classes are
+    // registered first. Templates of the system's own controls alone leave the common controls
+    // unloaded, and a process that never needs them never maps them.
     if (dialogTemplate && vqtr::dlg::HoldsOtherControlClass(dialogTemplate, limit))
         AfxInitCommonControls();
+    const bool mirrored = AfxGetModuleState()->bRightToLeft && !m_keepsLeftToRight;
+    // The system makes the dialog's frame; its controls are made at WM_INITDIALOG, before
+    // OnInitDialog, where each one's window is kept.
+    std::vector<BYTE> frame =
+        dialogTemplate
+            ? vqtr::dlg::MakeFrameTemplate(dialogTemplate, limit, mirrored ? WS_EX_LAYOUTRTL : 0)
+            : std::vector<BYTE>();
     HWND hwnd = nullptr;
-    if (dialogTemplate && AfxGetModuleState()->bRightToLeft && !m_keepsLeftToRight) {
-        std::vector<BYTE> mirrored = vqtr::dlg::MakeMirroredTemplate(dialogTemplate, limit);
-        if (!mirrored.empty())
-            hwnd = ::CreateDialogIndirectParamA(
-                resources, reinterpret_cast<const DLGTEMPLATE*>(mirrored.data()), parent,
-                &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    } else if (m_indirectTemplate) {
-        hwnd = ::CreateDialogIndirectParamA(resources, m_indirectTemplate, parent,
-                                            &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    } else {
-        hwnd = ::CreateDialogParamA(resources, MAKEINTRESOURCEA(m_templateId), parent,
-                                    &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    if (!frame.empty()) {
+        m_pendingControls = PendingControls{resources, dialogTemplate, limit};
+        m_controlsFailed = false;
+        hwnd = ::CreateDialogIndirectParamA(
+            resources, reinterpret_cast<const DLGTEMPLATE*>(frame.data()), parent,
+            &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+        m_pendingControls = PendingControls{};
+        if (hwnd && m_controlsFailed) {
+            // As the system's dialogs do, a dialog whose controls could not all be made is no
+            // dialog: the window goes without reaching the object.
+            if (m_hWnd == hwnd)
+                Detach();
+            ::DestroyWindow(hwnd);
+            hwnd = nullptr;
+        }
     }
     if (!hwnd) {
         CString text;
@@ -69,6 +79,10 @@ HWND CDialog::CreateWindowFromTemplate(HWND parent) {
         ::OutputDebugStringA(text);
     }
     return hwnd;
+}
+
+HWND CDialog::FindTemplateControl(LONG_PTR id) const {
+    return m_templateControls.Find(m_hWnd, id);
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
@@ -198,6 +212,12 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     bool alive = true;
     bool handled = false;
     if (message == WM_INITDIALOG) {
+        const PendingControls& pending = dialog->m_pendingControls;
+        if (!dialog->m_templateControls.Create(hwnd, pending.instance, pending.dialogTemplate,
+                                               pending.limit)) {
+            dialog->m_controlsFailed = true;
+            return FALSE;
+        }
         CModuleStateScope state(dialog->m_moduleState);
         DispatchFrame frame(dialog, message, wParam, lParam);
         try {

@@ -42,28 +42,23 @@ public:
         else if (first != 0)
             SkipText(first);
     }
-    // A control's window class; true when it is a name other than the system's predefined
-    // classes (which a resource compiler may store by name as well).
-    bool ReadsOtherClass() {
-        WORD first = Word();
-        if (first == 0xFFFF) {
-            Skip(sizeof(WORD));
-            return false;
-        }
-        CString name;
-        for (WORD letter = first; !m_bad && letter != 0; letter = Word())
-            name += static_cast<char>(letter < 0x80 ? letter : '?');
-        for (const PredefinedClass& predefined : kPredefinedClasses) {
-            if (name.CompareNoCase(predefined.name) == 0)
-                return false;
-        }
-        return !name.IsEmpty();
-    }
     // A wide text ended by 0, of which first letter was read already (0: none).
     void SkipText(WORD first = 1) {
         for (WORD letter = first; !m_bad && letter != 0;)
             letter = Word();
     }
+    // A control's class or text: an ordinal (0xFFFF and a number) or a wide text in place.
+    void ReadNameOrOrdinal(const WCHAR*& text, WORD& ordinal) {
+        const BYTE* here = m_data ? m_data + m_offset : nullptr;
+        WORD first = Word();
+        if (first == 0xFFFF) {
+            ordinal = Word();
+            return;
+        }
+        SkipText(first);
+        text = reinterpret_cast<const WCHAR*>(here);
+    }
+    const BYTE* Here() const { return m_data + m_offset; }
     void AlignToDword() { Skip((4 - m_offset % 4) % 4); }
     size_t Offset() const { return m_offset; }
     bool Bad() const { return m_bad || !m_data; }
@@ -182,26 +177,66 @@ void CDialogTemplate::AlignToDword() {
 namespace {
 struct TemplateWalk {
     size_t size = 0;         // 0: malformed
+    size_t headerSize = 0;   // the bytes before the first control
+    size_t countOffset = 0;  // where the number of controls is
     bool otherClass = false; // a control of a class beyond the system's predefined ones
 };
 
-TemplateWalk WalkTemplate(const void* dialogTemplate, size_t limit) {
+// Reads one control; its texts point into the template.
+void ReadControl(TemplateReader& reader, bool extended, vqtr::dlg::DialogControl& control) {
+    if (extended) {
+        control.helpId = reader.Dword();
+        control.exStyle = reader.Dword();
+        control.style = reader.Dword();
+    } else {
+        control.style = reader.Dword();
+        control.exStyle = reader.Dword();
+    }
+    control.x = static_cast<short>(reader.Word());
+    control.y = static_cast<short>(reader.Word());
+    control.cx = static_cast<short>(reader.Word());
+    control.cy = static_cast<short>(reader.Word());
+    // An extended template's id is a signed 32-bit number, a classic one's 16 bits.
+    control.id = extended ? static_cast<LONG_PTR>(static_cast<LONG>(reader.Dword()))
+                          : static_cast<LONG_PTR>(reader.Word());
+    reader.ReadNameOrOrdinal(control.className, control.classAtom);
+    reader.ReadNameOrOrdinal(control.text, control.textOrdinal);
+    const BYTE* data = reader.Here();
+    WORD dataSize = reader.Word();
+    control.creationData = dataSize ? data : nullptr;
+    reader.Skip(dataSize);
+}
+
+bool IsOtherClass(const vqtr::dlg::DialogControl& control) {
+    if (!control.className)
+        return false;
+    CString name;
+    for (const WCHAR* letter = control.className; *letter; ++letter)
+        name += static_cast<char>(*letter < 0x80 ? *letter : '?');
+    for (const PredefinedClass& predefined : kPredefinedClasses) {
+        if (name.CompareNoCase(predefined.name) == 0)
+            return false;
+    }
+    return !name.IsEmpty();
+}
+
+TemplateWalk WalkTemplate(const void* dialogTemplate, size_t limit,
+                          std::vector<vqtr::dlg::DialogControl>* controls = nullptr) {
     TemplateWalk walk;
     TemplateReader reader(static_cast<const BYTE*>(dialogTemplate), limit);
     if (reader.Bad() || limit < sizeof(DLGTEMPLATE))
         return walk;
     bool extended = IsExtended(dialogTemplate);
     DWORD style = 0;
-    WORD count = 0;
     if (extended) {
         reader.Skip(12); // version, signature, help id, extended style
         style = reader.Dword();
-        count = reader.Word();
     } else {
         style = reader.Dword();
         reader.Skip(4);
-        count = reader.Word();
     }
+    walk.countOffset = reader.Offset();
+    WORD count = reader.Word();
     reader.Skip(4 * sizeof(WORD)); // x, y, cx, cy
     reader.SkipNameOrOrdinal();    // menu
     reader.SkipNameOrOrdinal();    // window class
@@ -210,12 +245,14 @@ TemplateWalk WalkTemplate(const void* dialogTemplate, size_t limit) {
         reader.Skip(extended ? 6 : 2); // point size (weight, italic, character set)
         reader.SkipText();
     }
+    walk.headerSize = reader.Offset();
     for (WORD item = 0; item < count && !reader.Bad(); ++item) {
         reader.AlignToDword();
-        reader.Skip(extended ? 24 : 18);
-        walk.otherClass = reader.ReadsOtherClass() || walk.otherClass;
-        reader.SkipNameOrOrdinal(); // text
-        reader.Skip(reader.Word()); // creation data
+        vqtr::dlg::DialogControl control;
+        ReadControl(reader, extended, control);
+        walk.otherClass = IsOtherClass(control) || walk.otherClass;
+        if (controls && !reader.Bad())
+            controls->push_back(control);
     }
     walk.size = reader.Bad() ? 0 : reader.Offset();
     return walk;
@@ -284,13 +321,25 @@ std::vector<BYTE> MakeChildTemplate(const void* dialogTemplate, size_t limit) {
     return copy;
 }
 
-std::vector<BYTE> MakeMirroredTemplate(const void* dialogTemplate, size_t limit) {
-    std::vector<BYTE> copy = CopyTemplate(dialogTemplate, limit);
-    if (copy.empty())
-        return copy;
+std::vector<BYTE> MakeFrameTemplate(const void* dialogTemplate, size_t limit, DWORD addedExStyle) {
+    TemplateWalk walk = WalkTemplate(dialogTemplate, limit);
+    if (walk.size == 0)
+        return {};
+    std::vector<BYTE> frame(static_cast<const BYTE*>(dialogTemplate),
+                            static_cast<const BYTE*>(dialogTemplate) + walk.headerSize);
+    const WORD noControls = 0;
+    std::memcpy(frame.data() + walk.countOffset, &noControls, sizeof(noControls));
     const Layout& layout = LayoutOf(dialogTemplate);
-    DWORD exStyle = FieldAt<DWORD>(copy.data(), layout.exStyle) | WS_EX_LAYOUTRTL;
-    std::memcpy(copy.data() + layout.exStyle, &exStyle, sizeof(exStyle));
-    return copy;
+    DWORD exStyle = FieldAt<DWORD>(frame.data(), layout.exStyle) | addedExStyle;
+    std::memcpy(frame.data() + layout.exStyle, &exStyle, sizeof(exStyle));
+    return frame;
+}
+
+bool ReadControls(const void* dialogTemplate, size_t limit, std::vector<DialogControl>& controls) {
+    controls.clear();
+    if (WalkTemplate(dialogTemplate, limit, &controls).size != 0)
+        return true;
+    controls.clear();
+    return false;
 }
 } // namespace vqtr::dlg

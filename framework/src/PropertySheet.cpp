@@ -168,7 +168,7 @@ bool CPropertySheet::IsButtonUsable(int id) const {
     // them for it.
     if (!m_wizard)
         return true;
-    HWND button = ::GetDlgItem(m_hWnd, id);
+    HWND button = GetDlgItem(id);
     return HasVisibleStyle(button) && ::IsWindowEnabled(button);
 }
 
@@ -434,13 +434,13 @@ void CPropertySheet::LayoutWizardButtons() {
                             {ID_WIZFINISH, nextLeft},
                             {IDCANCEL, cancelLeft}};
     for (const Place& place : places)
-        ::MoveWindow(::GetDlgItem(m_hWnd, place.id), place.left, top, unit.right, unit.top, FALSE);
-    ::MoveWindow(::GetDlgItem(m_hWnd, kSeparatorId), unit.left, top - unit.left,
-                 client.right - 2 * unit.left, 2, FALSE);
+        ::MoveWindow(GetDlgItem(place.id), place.left, top, unit.right, unit.top, FALSE);
+    ::MoveWindow(GetDlgItem(kSeparatorId), unit.left, top - unit.left, client.right - 2 * unit.left,
+                 2, FALSE);
 }
 
 void CPropertySheet::UpdateWizardButtons() {
-    if (!m_wizard || !m_hWnd || !::GetDlgItem(m_hWnd, ID_WIZNEXT))
+    if (!m_wizard || !m_hWnd || !GetDlgItem(ID_WIZNEXT))
         return;
     bool finishText = !m_finishText.IsEmpty();
     bool finishShown = finishText || (m_wizardFlags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH));
@@ -455,7 +455,7 @@ void CPropertySheet::UpdateWizardButtons() {
                             {ID_WIZNEXT, !finishShown, nextEnabled},
                             {ID_WIZFINISH, finishShown, finishEnabled}};
     for (const State& state : states) {
-        HWND button = ::GetDlgItem(m_hWnd, state.id);
+        HWND button = GetDlgItem(state.id);
         ::EnableWindow(button, state.enabled);
         ::ShowWindow(button, state.shown ? SW_SHOWNA : SW_HIDE);
     }
@@ -467,7 +467,7 @@ void CPropertySheet::UpdateWizardButtons() {
     HWND focus = ::GetFocus();
     if (focus && ::GetParent(focus) == m_hWnd &&
         (!HasVisibleStyle(focus) || !::IsWindowEnabled(focus))) {
-        HWND next = defaultId ? ::GetDlgItem(m_hWnd, defaultId) : nullptr;
+        HWND next = defaultId ? GetDlgItem(defaultId) : nullptr;
         CPropertyPage* page = GetActivePage();
         if (next)
             ::SetFocus(next);

@@ -159,7 +159,15 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
 }
 
 BOOL CWnd::SubclassDlgItem(UINT id, const CWindow& parent) {
-    return SubclassWindow(::GetDlgItem(parent, static_cast<int>(id)));
+    return SubclassWindow(parent.GetDlgItem(static_cast<int>(id)));
+}
+
+HWND CWindow::FindDlgItem(HWND parent, int id) {
+    if (const CWnd* owner = CWnd::FromHandlePermanent(parent)) {
+        if (HWND control = owner->FindTemplateControl(id))
+            return control;
+    }
+    return ::GetDlgItem(parent, id);
 }
 
 HWND CWnd::UnsubclassWindow() {
@@ -227,7 +235,7 @@ bool CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
     case WM_MEASUREITEM: {
         auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
         if (item && item->CtlType != ODT_MENU)
-            control = ::GetDlgItem(m_hWnd, static_cast<int>(item->CtlID));
+            control = GetDlgItem(static_cast<int>(item->CtlID));
         break;
     }
     case WM_COMMAND:

@@ -4,7 +4,9 @@
 #include "Module.h"
 #include "RegionScan.h"
 
+#include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace vqtr::gdi {
@@ -161,6 +163,59 @@ CSelectPalette::~CSelectPalette() {
         ::SelectPalette(m_dc, m_old, TRUE);
 }
 
+namespace {
+// One monochrome mask kept for every unscaled transparent draw: the system's own transparent
+// copy makes two bitmaps of the picture's size at every call, fresh memory each time, which
+// costs more than the copying itself.
+class CTransparencyMask {
+public:
+    // The picture in source drawn at x, y of target, its key-coloured pixels left out.
+    BOOL Draw(HDC target, int x, int y, HDC source, SIZE size, COLORREF key) {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (!Fit(size))
+            return FALSE;
+        // Pixels of the source's background colour become white in a monochrome copy.
+        const COLORREF sourceBackground = ::SetBkColor(source, key);
+        BOOL drawn = ::BitBlt(m_dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
+        ::SetBkColor(source, sourceBackground);
+        // Target ^ picture, kept only where the key was (white mask), ^ picture again: the
+        // target under the key, the picture elsewhere.
+        const COLORREF background = ::SetBkColor(target, RGB(255, 255, 255));
+        const COLORREF text = ::SetTextColor(target, RGB(0, 0, 0));
+        drawn = drawn && ::BitBlt(target, x, y, size.cx, size.cy, source, 0, 0, SRCINVERT) &&
+                ::BitBlt(target, x, y, size.cx, size.cy, m_dc, 0, 0, SRCAND) &&
+                ::BitBlt(target, x, y, size.cx, size.cy, source, 0, 0, SRCINVERT);
+        ::SetTextColor(target, text);
+        ::SetBkColor(target, background);
+        return drawn;
+    }
+
+private:
+    bool Fit(SIZE size) {
+        if (m_bitmap.IsValid() && size.cx <= m_size.cx && size.cy <= m_size.cy)
+            return true;
+        SIZE grown{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
+        CBitmap bitmap(::CreateBitmap(grown.cx, grown.cy, 1, 1, nullptr));
+        if (!bitmap.IsValid() || !m_dc.GetSafeHdc())
+            return false;
+        ::SelectObject(m_dc, bitmap);
+        m_bitmap = std::move(bitmap);
+        m_size = grown;
+        return true;
+    }
+
+    std::mutex m_lock;
+    CBitmap m_bitmap; // selected into m_dc, which goes first
+    CCompatibleDC m_dc;
+    SIZE m_size{0, 0};
+};
+
+CTransparencyMask& TransparencyMask() {
+    static CTransparencyMask mask;
+    return mask;
+}
+} // namespace
+
 BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLORREF key) {
     SIZE size = CBitmapHandle(bitmap).GetSize();
     if (!dc || size.cx == 0 || size.cy == 0)
@@ -172,9 +227,13 @@ BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLO
     const DWORD layout = ::GetLayout(dc);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
-    BOOL drawn = ::TransparentBlt(
-        dc, destination.left, destination.top, destination.right - destination.left,
-        destination.bottom - destination.top, source, 0, 0, size.cx, size.cy, key);
+    const int width = destination.right - destination.left;
+    const int height = destination.bottom - destination.top;
+    BOOL drawn =
+        width == size.cx && height == size.cy
+            ? TransparencyMask().Draw(dc, destination.left, destination.top, source, size, key)
+            : ::TransparentBlt(dc, destination.left, destination.top, width, height, source, 0, 0,
+                               size.cx, size.cy, key);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout);
     return drawn;

@@ -116,6 +116,48 @@ TEST(TransparentBitmap, LeavesKeyPixelsUntouched) {
     }
 }
 
+TEST(TransparentBitmap, KeyPixelsKeepWhateverWasUnderThemInEitherDirection) {
+    // Drawn over a pattern, in turn larger and smaller pictures, left to right and mirrored:
+    // each result is the system's own transparent copy of the same picture.
+    auto under = [](int x, int y) { return RGB(x * 9 % 256, y * 13 % 256, (x ^ y) * 7 % 256); };
+    struct Case {
+        const char* name;
+        int width, height, x, y;
+        DWORD layout;
+    };
+    const Case cases[] = {{"small", 6, 5, 2, 3, 0},
+                          {"larger", 23, 17, 4, 1, 0},
+                          {"small after larger", 7, 4, 9, 8, 0},
+                          {"mirrored", 11, 9, 3, 2, LAYOUT_RTL}};
+    for (const Case& c : cases) {
+        auto inked = [&](int x, int y) { return (x * 5 + y * 3 + c.width) % 4 != 0; };
+        CBitmap bitmap = MakeBitmap(c.width, c.height, inked);
+        Surface ours(32, 24);
+        Surface system(32, 24);
+        for (Surface* surface : {&ours, &system}) {
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 32; ++x)
+                    ::SetPixel(surface->Dc(), x, y, under(x, y));
+            ::SetLayout(surface->Dc(), c.layout);
+        }
+        ::SetTextColor(ours.Dc(), kInk);
+        ::SetBkColor(ours.Dc(), kKey);
+        ASSERT_TRUE(DrawTransparentBitmap(ours.Dc(), bitmap, c.x, c.y, kKey)) << c.name;
+        EXPECT_EQ(::GetTextColor(ours.Dc()), kInk) << c.name;
+        EXPECT_EQ(::GetBkColor(ours.Dc()), kKey) << c.name;
+        CCompatibleDC source(system.Dc().GetSafeHdc());
+        CSelectObject select(source, bitmap);
+        ::SetLayout(system.Dc(), c.layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+        ASSERT_TRUE(::TransparentBlt(system.Dc(), c.x, c.y, c.width, c.height, source, 0, 0,
+                                     c.width, c.height, kKey));
+        int wrong = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 32; ++x)
+                wrong += ours.At(x, y) != system.At(x, y);
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
+
 TEST(TransparentBitmap, StretchesToTheDestination) {
     auto inked = [](int x, int y) { return x == y; };
     CBitmap bitmap = MakeBitmap(3, 3, inked);

@@ -685,6 +685,33 @@ TEST(MemDC, DrawsInTheTargetsCoordinatesAndCopiesOnlyItsArea) {
     EXPECT_EQ(target.GetPixel(35, 20), kBlue);
 }
 
+TEST(MemDC, BuffersInTurnAndInsideEachOtherCopyExactlyTheirOwnAreas) {
+    // A large buffer first, then a small one (which may get a larger buffer than it asked
+    // for), then one made while another is still open.
+    CMemoryDC target(nullptr, 120, 90);
+    target.FillSolidRect(0, 0, 120, 90, kBlue);
+    { CMemDC(target, RECT{0, 0, 110, 80}).FillSolidRect(RECT{0, 0, 120, 90}, kYellow); }
+    target.FillSolidRect(0, 0, 120, 90, kBlue);
+    {
+        CMemDC small(target, RECT{50, 40, 60, 45});
+        small.FillSolidRect(RECT{0, 0, 120, 90}, kRed);
+        RECT clip{};
+        const RECT area{50, 40, 60, 45};
+        ::GetClipBox(small, &clip);
+        EXPECT_TRUE(::EqualRect(&clip, &area));
+        {
+            CMemDC inner(target, RECT{5, 5, 15, 15});
+            inner.FillSolidRect(RECT{0, 0, 120, 90}, kYellow);
+        }
+        EXPECT_EQ(target.GetPixel(10, 10), kYellow);
+    }
+    EXPECT_EQ(target.GetPixel(50, 40), kRed);
+    EXPECT_EQ(target.GetPixel(59, 44), kRed);
+    for (POINT outside : {POINT{49, 40}, POINT{60, 44}, POINT{55, 45}, POINT{55, 39}, POINT{4, 10},
+                          POINT{15, 10}, POINT{100, 70}})
+        EXPECT_EQ(target.GetPixel(outside.x, outside.y), kBlue) << outside.x << "," << outside.y;
+}
+
 TEST(MemDC, AnAreaPaintedInBandsGetsEveryRowOnceAndEachBandAFreshSetting) {
     struct Case {
         const char* name;

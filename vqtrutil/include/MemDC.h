@@ -8,7 +8,7 @@
 #include <functional>
 #include <windows.h>
 
-class VQTRUTIL_API CMemDC : public CMemoryDC {
+class VQTRUTIL_API CMemDC : public CCompatibleDC {
 public:
     // rect is in the target's logical coordinates; an empty rect draws nowhere.
     CMemDC(HDC target, const RECT& rect);
@@ -34,4 +34,7 @@ private:
     HDC m_target;
     RECT m_rect;
     HPALETTE m_oldPalette = nullptr;
+    CBitmap m_buffer;    // a buffer of its own, when the kept one is not lent
+    bool m_lent = false; // the kept buffer is selected
+    HGDIOBJ m_oldBitmap = nullptr;
 };

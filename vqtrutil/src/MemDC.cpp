@@ -1,6 +1,7 @@
 #include "MemDC.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 // In a window laid out right to left the buffer is mirrored as the target is, about its own
@@ -10,16 +11,67 @@ RECT BufferRect(HDC target, RECT rect) {
         rect.left = 0;
     return rect;
 }
+
+// One buffer kept for painting through: a fresh bitmap for every paint is fresh memory, which
+// costs more than most paints. It is lent to one buffer at a time and holds kBandBytes at most.
+class CKeptBuffer {
+public:
+    // A buffer of at least size, or null when it is lent already or would grow too large.
+    HBITMAP Lend(SIZE size) {
+        std::lock_guard<std::mutex> hold(m_lock);
+        SIZE wanted{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
+        if (m_lent || size.cx <= 0 || size.cy <= 0 ||
+            static_cast<size_t>(wanted.cx) * static_cast<size_t>(wanted.cy) * 4 >
+                CMemDC::kBandBytes)
+            return nullptr;
+        if (!m_bitmap.IsValid() || wanted.cx != m_size.cx || wanted.cy != m_size.cy) {
+            CBitmap grown;
+            if (!grown.CreateBuffer(wanted.cx, wanted.cy))
+                return nullptr;
+            m_bitmap = std::move(grown);
+            m_size = wanted;
+        }
+        m_lent = true;
+        return m_bitmap;
+    }
+    void Return() {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_lent = false;
+    }
+
+private:
+    std::mutex m_lock;
+    CBitmap m_bitmap;
+    SIZE m_size{0, 0};
+    bool m_lent = false;
+};
+
+CKeptBuffer& KeptBuffer() {
+    static CKeptBuffer buffer;
+    return buffer;
+}
 } // namespace
 
 CMemDC::CMemDC(HDC target, const RECT& rect) : CMemDC(target, BufferRect(target, rect), 0) {}
 
 CMemDC::CMemDC(HDC target, const RECT& rect, int)
-    : CMemoryDC(target, rect.right - rect.left, rect.bottom - rect.top), m_target(target),
-      m_rect(rect) {
+    : CCompatibleDC(target), m_target(target), m_rect(rect) {
     if (!m_hDC)
         return;
-    if (::GetLayout(target) & LAYOUT_RTL)
+    const SIZE size{std::max(0L, rect.right - rect.left), std::max(0L, rect.bottom - rect.top)};
+    // A mirrored buffer turns about its bitmap's width: right to left, it is made to measure.
+    const bool mirrored = (::GetLayout(target) & LAYOUT_RTL) != 0;
+    HBITMAP buffer = mirrored ? nullptr : KeptBuffer().Lend(size);
+    m_lent = buffer != nullptr;
+    if (!buffer && m_buffer.CreateBuffer(size.cx, size.cy))
+        buffer = m_buffer;
+    if (!buffer)
+        return;
+    m_oldBitmap = ::SelectObject(m_hDC, buffer);
+    // The kept buffer may be larger: drawing stays within the area, as in a buffer of its size.
+    if (m_lent)
+        ::IntersectClipRect(m_hDC, 0, 0, size.cx, size.cy);
+    if (mirrored)
         ::SetLayout(m_hDC, LAYOUT_RTL);
     // Drawing uses the target's coordinates; the buffer starts at the rect's corner.
     ::SetViewportOrgEx(m_hDC, -rect.left, -rect.top, nullptr);
@@ -32,11 +84,14 @@ CMemDC::CMemDC(HDC target, const RECT& rect, int)
 }
 
 CMemDC::~CMemDC() {
-    if (!m_hDC)
+    if (!m_hDC || !m_oldBitmap)
         return;
     CopyToTarget();
     if (m_oldPalette)
         ::SelectPalette(m_hDC, m_oldPalette, FALSE);
+    ::SelectObject(m_hDC, m_oldBitmap);
+    if (m_lent)
+        KeptBuffer().Return();
 }
 
 void CMemDC::CopyToTarget() const {

@@ -1,6 +1,7 @@
 #include "QORTabDlg.h"
 
 #include "CSpy.h"
+#include "MemDC.h"
 #include "NvoProduct.h"
 #include "Operations.h"
 #include "PrinterHelpers.h"
@@ -398,7 +399,13 @@ BOOL CQORTabDlg::OnEraseBkgnd(HDC dc) {
         return TRUE;
     if (::IsRectEmpty(&box))
         box = GetClientRect();
-    m_Skin.Paint(dc, box);
+    // A drawn control asking for the skin under it hands in a buffer of its own already. The
+    // window itself gets the skin through the paint buffer: the system copies the skin's 24-bit
+    // picture to a freshly shown window about ten times slower than to a buffer and on.
+    if (::GetObjectType(dc) == OBJ_MEMDC)
+        m_Skin.Paint(dc, box);
+    else
+        CMemDC::PaintInBands(dc, box, [this, &box](HDC buffer) { m_Skin.Paint(buffer, box); });
     return TRUE;
 }
 

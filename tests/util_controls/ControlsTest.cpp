@@ -74,12 +74,15 @@ TEST_F(ControlsTest, BitmapButtonClicksOnSpaceAndStaysOwnerDrawn) {
     EXPECT_EQ(button.GetText(), "OK");
 
     button.SetFocus();
+    EXPECT_TRUE(button.GetState().focused);
     button.SendMessage(WM_KEYDOWN, VK_SPACE, 0);
     EXPECT_TRUE(button.GetState().pressed);
     button.SendMessage(WM_KEYUP, VK_SPACE, 0xC0000001);
     DispatchWaitingMessages();
     EXPECT_FALSE(button.GetState().pressed);
     EXPECT_EQ(dialog.commands, (std::vector<std::pair<UINT, UINT>>{{kButtonId, BN_CLICKED}}));
+    ::SetFocus(nullptr);
+    EXPECT_FALSE(button.GetState().focused);
 
     // A dialog moving its default button does not turn the drawn button into a push button.
     button.SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);

@@ -52,7 +52,8 @@ CDrawnButton::State CDrawnButton::GetState() const {
         return state;
     auto buttonState = static_cast<UINT>(SendMessage(BM_GETSTATE));
     state.pressed = (buttonState & BST_PUSHED) != 0;
-    state.focused = ::GetFocus() == m_hWnd;
+    // The button keeps its own focus flag; asking the window system would cost a round trip.
+    state.focused = (buttonState & BST_FOCUS) != 0;
     state.disabled = !IsWindowEnabled();
     state.hover = m_hover && !state.disabled;
     return state;

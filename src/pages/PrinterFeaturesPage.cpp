@@ -91,6 +91,8 @@ void CQORPrinterFeaturesPage::FillLists() {
     const FeatureModel model = Model();
     for (int list = 1; list <= 3; ++list) {
         CWindow combo = GetDlgItem(static_cast<int>(ListControl(list)));
+        // Filled without drawing each item as it comes, then drawn once.
+        combo.SendMessage(WM_SETREDRAW, FALSE);
         combo.SendMessage(CB_RESETCONTENT);
         for (const FeatureSubject& subject : FeatureSubjects(list, model)) {
             CString text;
@@ -98,6 +100,8 @@ void CQORPrinterFeaturesPage::FillLists() {
             combo.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         }
         combo.SendMessage(CB_SETCURSEL, 0);
+        combo.SendMessage(WM_SETREDRAW, TRUE);
+        combo.Invalidate();
     }
 }
 

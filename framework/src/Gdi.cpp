@@ -164,55 +164,90 @@ CSelectPalette::~CSelectPalette() {
 }
 
 namespace {
-// One monochrome mask kept for every unscaled transparent draw: the system's own transparent
-// copy makes two bitmaps of the picture's size at every call, fresh memory each time, which
-// costs more than the copying itself.
-class CTransparencyMask {
+// A bitmap kept selected into its own DC, grown to the largest size asked for.
+class CKeptSurface {
 public:
-    // The picture in source drawn at x, y of target, its key-coloured pixels left out.
-    BOOL Draw(HDC target, int x, int y, HDC source, SIZE size, COLORREF key) {
-        std::lock_guard<std::mutex> hold(m_lock);
-        if (!Fit(size))
-            return FALSE;
-        // Pixels of the source's background colour become white in a monochrome copy.
-        const COLORREF sourceBackground = ::SetBkColor(source, key);
-        BOOL drawn = ::BitBlt(m_dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
-        ::SetBkColor(source, sourceBackground);
-        // Target ^ picture, kept only where the key was (white mask), ^ picture again: the
-        // target under the key, the picture elsewhere.
-        const COLORREF background = ::SetBkColor(target, RGB(255, 255, 255));
-        const COLORREF text = ::SetTextColor(target, RGB(0, 0, 0));
-        drawn = drawn && ::BitBlt(target, x, y, size.cx, size.cy, source, 0, 0, SRCINVERT) &&
-                ::BitBlt(target, x, y, size.cx, size.cy, m_dc, 0, 0, SRCAND) &&
-                ::BitBlt(target, x, y, size.cx, size.cy, source, 0, 0, SRCINVERT);
-        ::SetTextColor(target, text);
-        ::SetBkColor(target, background);
-        return drawn;
-    }
+    explicit CKeptSurface(bool monochrome) : m_monochrome(monochrome) {}
 
-private:
-    bool Fit(SIZE size) {
+    // The DC, its bitmap at least size large; null when it cannot be made.
+    HDC Fit(SIZE size) {
         if (m_bitmap.IsValid() && size.cx <= m_size.cx && size.cy <= m_size.cy)
-            return true;
+            return m_dc;
         SIZE grown{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
-        CBitmap bitmap(::CreateBitmap(grown.cx, grown.cy, 1, 1, nullptr));
+        CBitmap bitmap;
+        if (m_monochrome)
+            bitmap.Attach(::CreateBitmap(grown.cx, grown.cy, 1, 1, nullptr));
+        else
+            bitmap.CreateBuffer(grown.cx, grown.cy);
         if (!bitmap.IsValid() || !m_dc.GetSafeHdc())
-            return false;
+            return nullptr;
         ::SelectObject(m_dc, bitmap);
         m_bitmap = std::move(bitmap);
         m_size = grown;
-        return true;
+        return m_dc;
     }
 
-    std::mutex m_lock;
+private:
+    bool m_monochrome;
     CBitmap m_bitmap; // selected into m_dc, which goes first
     CCompatibleDC m_dc;
     SIZE m_size{0, 0};
 };
 
-CTransparencyMask& TransparencyMask() {
-    static CTransparencyMask mask;
-    return mask;
+// One monochrome mask, and one copy for pictures drawn at another size, kept for every
+// transparent draw: the system's own transparent copy makes two bitmaps of the picture's size
+// at every call, fresh memory each time, which costs more than the copying itself.
+class CTransparentDrawer {
+public:
+    // The picture in source, of the given size, drawn over destination of target (stretched
+    // to it when their sizes differ), its key-coloured pixels left out.
+    BOOL Draw(HDC target, const RECT& destination, HDC source, SIZE size, COLORREF key) {
+        const SIZE drawn{destination.right - destination.left,
+                         destination.bottom - destination.top};
+        if (drawn.cx <= 0 || drawn.cy <= 0)
+            return FALSE;
+        std::lock_guard<std::mutex> hold(m_lock);
+        HDC picture = source;
+        if (drawn.cx != size.cx || drawn.cy != size.cy) {
+            // Whole pixels only: a blend of a key pixel and its neighbour would show as a fringe.
+            picture = m_stretched.Fit(drawn);
+            if (!picture)
+                return FALSE;
+            ::SetStretchBltMode(picture, COLORONCOLOR);
+            if (!::StretchBlt(picture, 0, 0, drawn.cx, drawn.cy, source, 0, 0, size.cx, size.cy,
+                              SRCCOPY))
+                return FALSE;
+        }
+        HDC mask = m_mask.Fit(drawn);
+        if (!mask)
+            return FALSE;
+        // Pixels of the picture's background colour become white in a monochrome copy.
+        const COLORREF pictureBackground = ::SetBkColor(picture, key);
+        BOOL done = ::BitBlt(mask, 0, 0, drawn.cx, drawn.cy, picture, 0, 0, SRCCOPY);
+        ::SetBkColor(picture, pictureBackground);
+        // Target ^ picture, kept only where the key was (white mask), ^ picture again: the
+        // target under the key, the picture elsewhere.
+        const int x = destination.left;
+        const int y = destination.top;
+        const COLORREF background = ::SetBkColor(target, RGB(255, 255, 255));
+        const COLORREF text = ::SetTextColor(target, RGB(0, 0, 0));
+        done = done && ::BitBlt(target, x, y, drawn.cx, drawn.cy, picture, 0, 0, SRCINVERT) &&
+               ::BitBlt(target, x, y, drawn.cx, drawn.cy, mask, 0, 0, SRCAND) &&
+               ::BitBlt(target, x, y, drawn.cx, drawn.cy, picture, 0, 0, SRCINVERT);
+        ::SetTextColor(target, text);
+        ::SetBkColor(target, background);
+        return done;
+    }
+
+private:
+    std::mutex m_lock;
+    CKeptSurface m_mask{true};
+    CKeptSurface m_stretched{false};
+};
+
+CTransparentDrawer& TransparentDrawer() {
+    static CTransparentDrawer drawer;
+    return drawer;
 }
 } // namespace
 
@@ -227,13 +262,7 @@ BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLO
     const DWORD layout = ::GetLayout(dc);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
-    const int width = destination.right - destination.left;
-    const int height = destination.bottom - destination.top;
-    BOOL drawn =
-        width == size.cx && height == size.cy
-            ? TransparencyMask().Draw(dc, destination.left, destination.top, source, size, key)
-            : ::TransparentBlt(dc, destination.left, destination.top, width, height, source, 0, 0,
-                               size.cx, size.cy, key);
+    BOOL drawn = TransparentDrawer().Draw(dc, destination, source, size, key);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout);
     return drawn;

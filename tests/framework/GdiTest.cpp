@@ -117,19 +117,26 @@ TEST(TransparentBitmap, LeavesKeyPixelsUntouched) {
 }
 
 TEST(TransparentBitmap, KeyPixelsKeepWhateverWasUnderThemInEitherDirection) {
-    // Drawn over a pattern, in turn larger and smaller pictures, left to right and mirrored:
-    // each result is the system's own transparent copy of the same picture.
+    // Drawn over a pattern, in turn larger and smaller pictures, at their size or enlarged,
+    // left to right and mirrored: each result is the system's own transparent copy of the same
+    // picture.
     auto under = [](int x, int y) { return RGB(x * 9 % 256, y * 13 % 256, (x ^ y) * 7 % 256); };
     struct Case {
         const char* name;
         int width, height, x, y;
         DWORD layout;
+        int drawnWidth = 0, drawnHeight = 0; // 0: the picture's own size
     };
     const Case cases[] = {{"small", 6, 5, 2, 3, 0},
                           {"larger", 23, 17, 4, 1, 0},
                           {"small after larger", 7, 4, 9, 8, 0},
-                          {"mirrored", 11, 9, 3, 2, LAYOUT_RTL}};
+                          {"mirrored", 11, 9, 3, 2, LAYOUT_RTL},
+                          {"one pixel more each way", 17, 9, 5, 6, 0, 18, 10},
+                          {"enlarged after that", 5, 4, 1, 1, 0, 13, 11},
+                          {"enlarged and mirrored", 9, 7, 6, 2, LAYOUT_RTL, 20, 15}};
     for (const Case& c : cases) {
+        const int drawnWidth = c.drawnWidth ? c.drawnWidth : c.width;
+        const int drawnHeight = c.drawnHeight ? c.drawnHeight : c.height;
         auto inked = [&](int x, int y) { return (x * 5 + y * 3 + c.width) % 4 != 0; };
         CBitmap bitmap = MakeBitmap(c.width, c.height, inked);
         Surface ours(32, 24);
@@ -142,13 +149,15 @@ TEST(TransparentBitmap, KeyPixelsKeepWhateverWasUnderThemInEitherDirection) {
         }
         ::SetTextColor(ours.Dc(), kInk);
         ::SetBkColor(ours.Dc(), kKey);
-        ASSERT_TRUE(DrawTransparentBitmap(ours.Dc(), bitmap, c.x, c.y, kKey)) << c.name;
+        ASSERT_TRUE(DrawTransparentBitmap(
+            ours.Dc(), bitmap, RECT{c.x, c.y, c.x + drawnWidth, c.y + drawnHeight}, kKey))
+            << c.name;
         EXPECT_EQ(::GetTextColor(ours.Dc()), kInk) << c.name;
         EXPECT_EQ(::GetBkColor(ours.Dc()), kKey) << c.name;
         CCompatibleDC source(system.Dc().GetSafeHdc());
         CSelectObject select(source, bitmap);
         ::SetLayout(system.Dc(), c.layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
-        ASSERT_TRUE(::TransparentBlt(system.Dc(), c.x, c.y, c.width, c.height, source, 0, 0,
+        ASSERT_TRUE(::TransparentBlt(system.Dc(), c.x, c.y, drawnWidth, drawnHeight, source, 0, 0,
                                      c.width, c.height, kKey));
         int wrong = 0;
         for (int y = 0; y < 24; ++y)
@@ -156,6 +165,26 @@ TEST(TransparentBitmap, KeyPixelsKeepWhateverWasUnderThemInEitherDirection) {
                 wrong += ours.At(x, y) != system.At(x, y);
         EXPECT_EQ(wrong, 0) << c.name;
     }
+}
+
+TEST(TransparentBitmap, ReducedPicturesShowWholePixelsOnly) {
+    // Shrunk by a pixel, as a picture in a control a little smaller than itself: every pixel
+    // drawn is one of the picture's or the background, never a blend at a key edge.
+    auto inked = [](int x, int y) { return (x / 3 + y / 2) % 2 != 0; };
+    CBitmap bitmap = MakeBitmap(12, 9, inked);
+    Surface surface(16, 12);
+    ASSERT_TRUE(DrawTransparentBitmap(surface.Dc(), bitmap, RECT{2, 1, 13, 9}, kKey));
+    int inkPixels = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const COLORREF pixel = surface.At(x, y);
+            EXPECT_TRUE(pixel == kInk || pixel == kPaper) << "pixel " << x << "," << y;
+            inkPixels += pixel == kInk;
+        }
+    EXPECT_GT(inkPixels, 30);
+    // Nothing is drawn into an empty or inverted destination.
+    EXPECT_FALSE(DrawTransparentBitmap(surface.Dc(), bitmap, RECT{5, 5, 5, 9}, kKey));
+    EXPECT_FALSE(DrawTransparentBitmap(surface.Dc(), bitmap, RECT{9, 5, 5, 9}, kKey));
 }
 
 TEST(TransparentBitmap, StretchesToTheDestination) {

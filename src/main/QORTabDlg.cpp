@@ -400,8 +400,9 @@ BOOL CQORTabDlg::OnEraseBkgnd(HDC dc) {
     if (::IsRectEmpty(&box))
         box = GetClientRect();
     // A drawn control asking for the skin under it hands in a buffer of its own already. The
-    // window itself gets the skin through the paint buffer: the system copies the skin's 24-bit
-    // picture to a freshly shown window about ten times slower than to a buffer and on.
+    // window itself gets the skin through the kept paint buffer: copied to the window, the
+    // skin's 24-bit picture is first converted in a fresh picture-sized block of memory, which
+    // costs about ten times the copy on a newly opened window.
     if (::GetObjectType(dc) == OBJ_MEMDC)
         m_Skin.Paint(dc, box);
     else

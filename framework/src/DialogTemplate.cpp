@@ -49,7 +49,7 @@ public:
     }
     // A control's class or text: an ordinal (0xFFFF and a number) or a wide text in place.
     void ReadNameOrOrdinal(const WCHAR*& text, WORD& ordinal) {
-        const BYTE* here = m_data ? m_data + m_offset : nullptr;
+        const BYTE* here = Here();
         WORD first = Word();
         if (first == 0xFFFF) {
             ordinal = Word();
@@ -58,7 +58,8 @@ public:
         SkipText(first);
         text = reinterpret_cast<const WCHAR*>(here);
     }
-    const BYTE* Here() const { return m_data + m_offset; }
+    // Where the next field starts (null without a template).
+    const BYTE* Here() const { return m_data ? m_data + m_offset : nullptr; }
     void AlignToDword() { Skip((4 - m_offset % 4) % 4); }
     size_t Offset() const { return m_offset; }
     bool Bad() const { return m_bad || !m_data; }

@@ -95,16 +95,15 @@ bool CTemplateControls::Create(HWND dialog, HINSTANCE instance, const void* dial
         ::SendMessageA(dialog, DM_SETDEFID, static_cast<WPARAM>(defaultId), 0);
     // An id that more than one control has is left to the window system, which finds the one
     // first in the dialog's order.
-    std::stable_sort(m_controls.begin(), m_controls.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(m_controls.begin(), m_controls.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::pair<LONG_PTR, HWND>> unique;
-    for (size_t index = 0; index < m_controls.size();) {
-        size_t next = index + 1;
-        while (next < m_controls.size() && m_controls[next].first == m_controls[index].first)
-            ++next;
-        if (next == index + 1)
+    for (size_t index = 0; index < m_controls.size(); ++index) {
+        const LONG_PTR id = m_controls[index].first;
+        const bool shared = (index > 0 && m_controls[index - 1].first == id) ||
+                            (index + 1 < m_controls.size() && m_controls[index + 1].first == id);
+        if (!shared)
             unique.push_back(m_controls[index]);
-        index = next;
     }
     m_controls = std::move(unique);
     return true;

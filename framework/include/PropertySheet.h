@@ -121,8 +121,11 @@ private:
     bool ActivateFrom(int index, int direction);
     // Moves to a wizard page by the result of OnWizardNext/OnWizardBack.
     void MoveByWizardResult(LRESULT result, int direction);
-    // Moves the focus into page when it was in the sheet (always when force).
-    void FocusPage(CPropertyPage* page, bool force) const;
+    // Shows or hides page; focus is the window that holds the focus now.
+    void ShowPage(const CPropertyPage& page, bool show, HWND focus) const;
+    // Moves the focus, now in window focus, into page when it was in the sheet (always when
+    // force).
+    void FocusPage(CPropertyPage* page, bool force, HWND focus) const;
     bool IsPageWindow(HWND hwnd) const;
     bool IsButtonUsable(int id) const;
 

@@ -18,7 +18,12 @@ public:
     BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
     BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
-    BOOL ShowWindow(int command) const { return ::ShowWindow(m_hWnd, command); }
+    BOOL ShowWindow(int command) const;
+    // Shows or hides by the style alone, as the system itself does inside a window not shown:
+    // only for a window that does not hold the focus.
+    BOOL SetVisibleStyle(bool show) const {
+        return ModifyStyle(show ? 0 : WS_VISIBLE, show ? WS_VISIBLE : 0);
+    }
     BOOL EnableWindow(BOOL enable = TRUE) const { return ::EnableWindow(m_hWnd, enable); }
     BOOL DestroyWindow();
     CWindow GetParent() const { return ::GetParent(m_hWnd); }

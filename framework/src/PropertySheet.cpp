@@ -266,17 +266,27 @@ bool CPropertySheet::ActivateFrom(int index, int direction) {
             continue;
         CPropertyPage* previous = GetActivePage();
         m_active = i;
-        page->ShowWindow(SW_SHOW);
+        const HWND focus = ::GetFocus();
+        ShowPage(*page, true, focus);
         if (previous && previous->m_hWnd)
-            previous->ShowWindow(SW_HIDE);
-        FocusPage(page, false);
+            ShowPage(*previous, false, focus);
+        FocusPage(page, false, focus);
         return true;
     }
     return false;
 }
 
-void CPropertySheet::FocusPage(CPropertyPage* page, bool force) const {
-    HWND focus = ::GetFocus();
+void CPropertySheet::ShowPage(const CPropertyPage& page, bool show, HWND focus) const {
+    // Under a sheet not shown, a page without the focus changes by its style alone: the system's
+    // way asks the window server for the focus and the active window first, twice per page
+    // while a window builds its pages in turn.
+    if (!IsWindowVisible() && !(focus && (focus == page.m_hWnd || ::IsChild(page.m_hWnd, focus))))
+        page.SetVisibleStyle(show);
+    else
+        page.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CPropertySheet::FocusPage(CPropertyPage* page, bool force, HWND focus) const {
     bool inSheet = focus && (focus == m_hWnd || ::IsChild(m_hWnd, focus));
     if (!force && !inSheet)
         return; // the focus is in another window: leave it there
@@ -366,7 +376,7 @@ BOOL CPropertySheet::OnInitDialog() {
         CreateWizardButtons();
     ActivateFrom(GetPage(m_initialPage) ? m_initialPage : 0, 1);
     if (!child && GetActivePage())
-        FocusPage(GetActivePage(), true);
+        FocusPage(GetActivePage(), true, ::GetFocus());
     return FALSE; // the focus is set
 }
 
@@ -472,7 +482,7 @@ void CPropertySheet::UpdateWizardButtons() {
         if (next)
             ::SetFocus(next);
         else if (page)
-            FocusPage(page, true);
+            FocusPage(page, true, focus);
     }
 }
 

@@ -162,6 +162,23 @@ BOOL CWnd::SubclassDlgItem(UINT id, const CWindow& parent) {
     return SubclassWindow(parent.GetDlgItem(static_cast<int>(id)));
 }
 
+BOOL CWindow::ShowWindow(int command) const {
+    // A control that takes no focus, inside a window not shown, is shown or hidden by its style
+    // alone, as the system itself does there; the system's way first asks the window server
+    // whether the control holds the focus or is the active window: two requests per control,
+    // while a window being built hides what its pages do not show.
+    const LONG_PTR style = ::GetWindowLongPtrA(m_hWnd, GWL_STYLE);
+    const bool quiet = command == SW_HIDE || command == SW_SHOW || command == SW_SHOWNA;
+    if (quiet && (style & (WS_CHILD | WS_TABSTOP)) == WS_CHILD &&
+        !(::GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) &&
+        !::IsWindowVisible(::GetParent(m_hWnd))) {
+        const bool visible = (style & WS_VISIBLE) != 0;
+        SetVisibleStyle(command != SW_HIDE);
+        return visible;
+    }
+    return ::ShowWindow(m_hWnd, command);
+}
+
 HWND CWindow::FindDlgItem(HWND parent, int id) {
     if (const CWnd* owner = CWnd::FromHandlePermanent(parent)) {
         if (HWND control = owner->FindTemplateControl(id))

@@ -339,3 +339,41 @@ TEST(SheetErrors, BadPagesAndCallsAreRefusedGracefully) {
 }
 
 } // namespace
+
+// Inside a window not yet shown, pages and controls change by their style alone; the focus
+// still never stays in what is hidden.
+TEST(ChildSheet, InAHiddenHostPagesAndControlsChangeAndTheFocusLeavesWhatIsHidden) {
+    CDialogTemplate hostTemplate(WS_POPUP | WS_CAPTION, RECT{0, 0, 300, 200}, "Hidden host");
+    hostTemplate.AddControl("STATIC", "Note", 300, WS_CHILD | WS_VISIBLE, RECT{5, 5, 60, 15});
+    CDialog host;
+    ASSERT_TRUE(host.CreateIndirect(hostTemplate.Get()));
+    ASSERT_FALSE(host.IsWindowVisible());
+    CTestWizard sheet(false);
+    RECT place{10, 20, 310, 220};
+    ASSERT_TRUE(sheet.Create(&host, WS_CHILD | WS_VISIBLE, 0, &place));
+    auto styleShows = [](HWND window) {
+        return (::GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0;
+    };
+
+    CWindow note = host.GetDlgItem(300);
+    EXPECT_TRUE(note.ShowWindow(SW_HIDE));
+    EXPECT_FALSE(styleShows(note));
+    EXPECT_FALSE(note.ShowWindow(SW_SHOW));
+    EXPECT_TRUE(styleShows(note));
+
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    EXPECT_TRUE(styleShows(sheet.Page(1)));
+    EXPECT_FALSE(styleShows(sheet.Page(0)));
+    // The focus in the page that goes moves into the page that comes.
+    HWND edit = sheet.Page(1).GetDlgItem(kSecondEdit);
+    ::SetFocus(edit);
+    ASSERT_EQ(::GetFocus(), edit);
+    ASSERT_TRUE(sheet.SetActivePage(2));
+    EXPECT_FALSE(styleShows(sheet.Page(1)));
+    EXPECT_EQ(::GetFocus(), sheet.Page(2).GetDlgItem(kFirstEdit).GetSafeHwnd());
+    // A control that takes the focus is hidden the system's way: the focus leaves it.
+    CWindow focused = sheet.Page(2).GetDlgItem(kFirstEdit);
+    EXPECT_TRUE(focused.ShowWindow(SW_HIDE));
+    EXPECT_FALSE(styleShows(focused));
+    EXPECT_NE(::GetFocus(), focused.GetSafeHwnd());
+}

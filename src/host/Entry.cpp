@@ -3,7 +3,6 @@
 #include "Entry.h"
 
 #include "CSpy.h"
-#include "Operations.h"
 #include "QorModule.h"
 #include "main/QORTabDlg.h"
 #include "main/Topics.h"
@@ -91,9 +90,8 @@ int OpenModule(const char* printerName, int topic, STATUSINFO* status, PORTINFO*
     }
     main->ShowWindow(SW_SHOW);
     ::EnableMenuItem(main->GetSystemMenu(FALSE), SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
-    char locale[16] = {};
-    char second[16] = {};
-    UtilGetLocaleText(locale, sizeof locale, second, sizeof second);
+    // The locale text is not asked for here: nothing would read it, and the pages ask for it
+    // themselves where they need it.
     main->StartStatusTimer(10);
     return 1;
 }

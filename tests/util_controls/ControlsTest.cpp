@@ -461,6 +461,27 @@ TEST_F(ControlsTest, LinkShowsItsPictureForEachState) {
     EXPECT_EQ(shown(), kBlue);
 }
 
+TEST_F(ControlsTest, LinkDrawsItsFocusRectangleExactlyWhileItHoldsTheFocus) {
+    CGUILink link;
+    ASSERT_TRUE(link.Init(kLinkId, &dialog));
+    link.SetText("Order ink");
+    RECT rect = ControlRect(kLinkId);
+    auto drawn = [&] {
+        CCanvas canvas(ClientRect().right, ClientRect().bottom);
+        link.Draw(canvas.Get());
+        std::vector<COLORREF> pixels;
+        for (LONG y = rect.top; y < rect.bottom; ++y)
+            for (LONG x = rect.left; x < rect.right; ++x)
+                pixels.push_back(canvas.Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> plain = drawn();
+    link.SetFocus();
+    EXPECT_NE(drawn(), plain);
+    ::SetFocus(nullptr);
+    EXPECT_EQ(drawn(), plain);
+}
+
 TEST(UrlLink, OpensTheAddressBuiltFromTheOption) {
     ScopedOptionsFile options(
         {"IDO_HOMEPAGE_SUBURL=printers/q710/index.html", "IDO_SUPPLIES_SUBURL=/supplies/order.html",

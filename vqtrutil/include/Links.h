@@ -65,12 +65,13 @@ protected:
     void OnMouseLeave();
     LRESULT OnCaptureChanged(WPARAM, LPARAM);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
-    void OnSetFocus(HWND) { Invalidate(FALSE); }
-    void OnKillFocus(HWND) { Invalidate(FALSE); }
+    void OnSetFocus(HWND) { ShowFocus(true); }
+    void OnKillFocus(HWND) { ShowFocus(false); }
     DECLARE_MESSAGE_MAP()
 
 private:
     bool IsDisabledLook() const;
+    void ShowFocus(bool focused);
     HFONT GetUnderlineFont();
 
     CSharedBitmap m_bmpNormal;
@@ -89,6 +90,9 @@ private:
     BOOL m_disabledStyle = FALSE;
     bool m_hoverState = false;
     BOOL m_hovering = FALSE;
+    // Whether the link holds the keyboard focus, as its focus messages tell: asking the window
+    // system at every paint is a request of its own.
+    bool m_focused = false;
     bool m_pressedState = false;
     CFont m_underline;
     HFONT m_underlineFrom = nullptr;

@@ -112,6 +112,11 @@ void CGUILink::SetDisabledStyle(BOOL disabled) {
         Invalidate(FALSE);
 }
 
+void CGUILink::ShowFocus(bool focused) {
+    m_focused = focused;
+    Invalidate(FALSE);
+}
+
 bool CGUILink::IsDisabledLook() const {
     return m_disabledStyle || (m_hWnd && !IsWindowEnabled());
 }
@@ -259,7 +264,7 @@ void CGUILink::DrawContent(HDC dc, const RECT& rect) {
     target.SetBkMode(TRANSPARENT);
     target.SetTextColor(color);
     target.DrawText(text, &area, format);
-    if (::GetFocus() == m_hWnd) {
+    if (m_focused) {
         RECT focus = area;
         target.DrawText(text, &focus, format | DT_CALCRECT);
         ::InflateRect(&focus, 1, 1);

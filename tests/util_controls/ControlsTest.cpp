@@ -709,6 +709,27 @@ TEST(MemDC, DrawsInTheTargetsCoordinatesAndCopiesOnlyItsArea) {
     EXPECT_EQ(target.GetPixel(35, 20), kBlue);
 }
 
+TEST(MemDC, AWindowsBandsAPagesBandsAndAPictureAllPaintThroughTheOneKeptBuffer) {
+    // The main window's bands are wide and low, a page's are narrower and taller, a picture is
+    // tall: once the kept buffer has grown for all three, none of them makes a buffer of its own.
+    CMemoryDC target(nullptr, 764, 300);
+    auto paintedThrough = [&](const RECT& area) {
+        HGDIOBJ used = nullptr;
+        if (area.right - area.left == 764)
+            CMemDC::PaintInBands(target, area,
+                                 [&](HDC dc) { used = ::GetCurrentObject(dc, OBJ_BITMAP); });
+        else
+            used = ::GetCurrentObject(CMemDC(target, area), OBJ_BITMAP);
+        return used;
+    };
+    const RECT areas[] = {{0, 0, 764, 300}, {0, 0, 546, 120}, {0, 0, 171, 93}};
+    for (const RECT& area : areas)
+        paintedThrough(area);
+    const HGDIOBJ kept = paintedThrough(areas[0]);
+    for (const RECT& area : areas)
+        EXPECT_EQ(paintedThrough(area), kept) << area.right << " x " << area.bottom;
+}
+
 TEST(MemDC, BuffersInTurnAndInsideEachOtherCopyExactlyTheirOwnAreas) {
     // A large buffer first, then a small one (which may get a larger buffer than it asked
     // for), then one made while another is still open.

@@ -13,7 +13,9 @@ RECT BufferRect(HDC target, RECT rect) {
 }
 
 // One buffer kept for painting through: a fresh bitmap for every paint is fresh memory, which
-// costs more than most paints. It is lent to one buffer at a time and holds kBandBytes at most.
+// costs more than most paints. It is lent to one buffer at a time. It grows to the widest and
+// the tallest area asked for, up to twice a band: a window's bands and a page's bands are of
+// different widths, and each fits into the buffer the other left.
 class CKeptBuffer {
 public:
     // A buffer of at least size, or null when it is lent already or would grow too large.
@@ -22,7 +24,7 @@ public:
         SIZE wanted{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
         if (m_lent || size.cx <= 0 || size.cy <= 0 ||
             static_cast<size_t>(wanted.cx) * static_cast<size_t>(wanted.cy) * 4 >
-                CMemDC::kBandBytes)
+                2 * CMemDC::kBandBytes)
             return nullptr;
         if (!m_bitmap.IsValid() || wanted.cx != m_size.cx || wanted.cy != m_size.cy) {
             CBitmap grown;

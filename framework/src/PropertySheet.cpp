@@ -5,6 +5,11 @@
 #include <algorithm>
 
 namespace {
+// Whether focus is window or one of its descendants.
+bool HoldsFocus(HWND window, HWND focus) {
+    return focus && (focus == window || ::IsChild(window, focus));
+}
+
 // The wizard button row, in dialog units.
 constexpr int kMargin = 7;
 constexpr int kButtonWidth = 50;
@@ -280,14 +285,14 @@ void CPropertySheet::ShowPage(const CPropertyPage& page, bool show, HWND focus) 
     // Under a sheet not shown, a page without the focus changes by its style alone: the system's
     // way asks the window server for the focus and the active window first, twice per page
     // while a window builds its pages in turn.
-    if (!IsWindowVisible() && !(focus && (focus == page.m_hWnd || ::IsChild(page.m_hWnd, focus))))
+    if (!IsWindowVisible() && !HoldsFocus(page.m_hWnd, focus))
         page.SetVisibleStyle(show);
     else
         page.ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 void CPropertySheet::FocusPage(CPropertyPage* page, bool force, HWND focus) const {
-    bool inSheet = focus && (focus == m_hWnd || ::IsChild(m_hWnd, focus));
+    bool inSheet = HoldsFocus(m_hWnd, focus);
     if (!force && !inSheet)
         return; // the focus is in another window: leave it there
     // A wizard button keeps the focus while it can take it.

@@ -12,6 +12,9 @@ RECT BufferRect(HDC target, RECT rect) {
     return rect;
 }
 
+// The most the kept buffer holds.
+constexpr size_t kKeptBytes = 2 * CMemDC::kBandBytes;
+
 // One buffer kept for painting through: a fresh bitmap for every paint is fresh memory, which
 // costs more than most paints. It is lent to one buffer at a time. It grows to the widest and
 // the tallest area asked for, up to twice a band: a window's bands and a page's bands are of
@@ -23,8 +26,7 @@ public:
         std::lock_guard<std::mutex> hold(m_lock);
         SIZE wanted{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
         if (m_lent || size.cx <= 0 || size.cy <= 0 ||
-            static_cast<size_t>(wanted.cx) * static_cast<size_t>(wanted.cy) * 4 >
-                2 * CMemDC::kBandBytes)
+            static_cast<size_t>(wanted.cx) * static_cast<size_t>(wanted.cy) * 4 > kKeptBytes)
             return nullptr;
         if (!m_bitmap.IsValid() || wanted.cx != m_size.cx || wanted.cy != m_size.cy) {
             CBitmap grown;

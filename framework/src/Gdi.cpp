@@ -218,22 +218,41 @@ public:
                               SRCCOPY))
                 return FALSE;
         }
-        HDC mask = m_mask.Fit(drawn);
+        // Only the part the target shows is masked and copied: a page paints its pictures for
+        // every drawn control over them, each asking for a few pixels of one.
+        RECT visible = destination;
+        RECT clip{};
+        const int clipKind = ::GetClipBox(target, &clip);
+        // A mirrored clip box may be a pixel off the clip itself: a pixel more on each side
+        // costs nothing, the target's clip still holds.
+        ::InflateRect(&clip, 1, 1);
+        if (clipKind == NULLREGION ||
+            (clipKind != ERROR && !::IntersectRect(&visible, &destination, &clip)))
+            return TRUE;
+        const SIZE part{visible.right - visible.left, visible.bottom - visible.top};
+        // Mirrored with the picture's orientation kept, the picture's first column is at the
+        // destination's logical right.
+        const bool mirrored = (::GetLayout(target) & LAYOUT_RTL) != 0;
+        const POINT from{mirrored ? destination.right - visible.right
+                                  : visible.left - destination.left,
+                         visible.top - destination.top};
+        HDC mask = m_mask.Fit(part);
         if (!mask)
             return FALSE;
         // Pixels of the picture's background colour become white in a monochrome copy.
         const COLORREF pictureBackground = ::SetBkColor(picture, key);
-        BOOL done = ::BitBlt(mask, 0, 0, drawn.cx, drawn.cy, picture, 0, 0, SRCCOPY);
+        BOOL done = ::BitBlt(mask, 0, 0, part.cx, part.cy, picture, from.x, from.y, SRCCOPY);
         ::SetBkColor(picture, pictureBackground);
         // Target ^ picture, kept only where the key was (white mask), ^ picture again: the
         // target under the key, the picture elsewhere.
-        const int x = destination.left;
-        const int y = destination.top;
+        const int x = visible.left;
+        const int y = visible.top;
         const COLORREF background = ::SetBkColor(target, RGB(255, 255, 255));
         const COLORREF text = ::SetTextColor(target, RGB(0, 0, 0));
-        done = done && ::BitBlt(target, x, y, drawn.cx, drawn.cy, picture, 0, 0, SRCINVERT) &&
-               ::BitBlt(target, x, y, drawn.cx, drawn.cy, mask, 0, 0, SRCAND) &&
-               ::BitBlt(target, x, y, drawn.cx, drawn.cy, picture, 0, 0, SRCINVERT);
+        done = done &&
+               ::BitBlt(target, x, y, part.cx, part.cy, picture, from.x, from.y, SRCINVERT) &&
+               ::BitBlt(target, x, y, part.cx, part.cy, mask, 0, 0, SRCAND) &&
+               ::BitBlt(target, x, y, part.cx, part.cy, picture, from.x, from.y, SRCINVERT);
         ::SetTextColor(target, text);
         ::SetBkColor(target, background);
         return done;

@@ -118,22 +118,29 @@ TEST(TransparentBitmap, LeavesKeyPixelsUntouched) {
 
 TEST(TransparentBitmap, KeyPixelsKeepWhateverWasUnderThemInEitherDirection) {
     // Drawn over a pattern, in turn larger and smaller pictures, at their size or enlarged,
-    // left to right and mirrored: each result is the system's own transparent copy of the same
-    // picture.
+    // left to right and mirrored, whole or clipped: each result is the system's own transparent
+    // copy of the same picture.
     auto under = [](int x, int y) { return RGB(x * 9 % 256, y * 13 % 256, (x ^ y) * 7 % 256); };
     struct Case {
         const char* name;
         int width, height, x, y;
         DWORD layout;
         int drawnWidth = 0, drawnHeight = 0; // 0: the picture's own size
+        RECT clip{};                         // empty: not clipped
     };
-    const Case cases[] = {{"small", 6, 5, 2, 3, 0},
-                          {"larger", 23, 17, 4, 1, 0},
-                          {"small after larger", 7, 4, 9, 8, 0},
-                          {"mirrored", 11, 9, 3, 2, LAYOUT_RTL},
-                          {"one pixel more each way", 17, 9, 5, 6, 0, 18, 10},
-                          {"enlarged after that", 5, 4, 1, 1, 0, 13, 11},
-                          {"enlarged and mirrored", 9, 7, 6, 2, LAYOUT_RTL, 20, 15}};
+    const Case cases[] = {
+        {"small", 6, 5, 2, 3, 0},
+        {"larger", 23, 17, 4, 1, 0},
+        {"small after larger", 7, 4, 9, 8, 0},
+        {"mirrored", 11, 9, 3, 2, LAYOUT_RTL},
+        {"one pixel more each way", 17, 9, 5, 6, 0, 18, 10},
+        {"enlarged after that", 5, 4, 1, 1, 0, 13, 11},
+        {"enlarged and mirrored", 9, 7, 6, 2, LAYOUT_RTL, 20, 15},
+        {"clipped", 23, 17, 4, 1, 0, 0, 0, {10, 5, 20, 12}},
+        {"clipped and mirrored", 11, 9, 3, 2, LAYOUT_RTL, 0, 0, {5, 4, 9, 20}},
+        {"clipped and enlarged", 9, 7, 6, 2, 0, 20, 15, {0, 9, 13, 24}},
+        {"clipped, enlarged and mirrored", 9, 7, 6, 2, LAYOUT_RTL, 20, 15, {12, 0, 31, 6}},
+        {"clipped away", 6, 5, 2, 3, 0, 0, 0, {20, 12, 30, 20}}};
     for (const Case& c : cases) {
         const int drawnWidth = c.drawnWidth ? c.drawnWidth : c.width;
         const int drawnHeight = c.drawnHeight ? c.drawnHeight : c.height;
@@ -146,6 +153,9 @@ TEST(TransparentBitmap, KeyPixelsKeepWhateverWasUnderThemInEitherDirection) {
                 for (int x = 0; x < 32; ++x)
                     ::SetPixel(surface->Dc(), x, y, under(x, y));
             ::SetLayout(surface->Dc(), c.layout);
+            if (!::IsRectEmpty(&c.clip))
+                ::IntersectClipRect(surface->Dc(), c.clip.left, c.clip.top, c.clip.right,
+                                    c.clip.bottom);
         }
         ::SetTextColor(ours.Dc(), kInk);
         ::SetBkColor(ours.Dc(), kKey);

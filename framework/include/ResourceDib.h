@@ -31,6 +31,9 @@ public:
     void Draw(HDC dc, int x, int y, const RECT& source) const;
 
 private:
+    // It tells the pictures it has made regions from apart by where they are.
+    friend VQTRG_API HRGN CreateRegionFromDib(const CResourceDib& picture, COLORREF key);
+
     const BITMAPINFO* m_info = nullptr;
     const BYTE* m_bits = nullptr;
     HMODULE m_pinned = nullptr;

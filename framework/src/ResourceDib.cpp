@@ -5,7 +5,11 @@
 #include "Module.h"
 #include "RegionScan.h"
 
+#include <algorithm>
+#include <cstring>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
 void LogUnusable(UINT id, const char* why) {
@@ -111,10 +115,89 @@ void CResourceDib::Draw(HDC dc, int x, int y, const RECT& source) const {
                         static_cast<UINT>(size.cy), m_bits, m_info, DIB_RGB_COLORS);
 }
 
+namespace {
+// What a region made from a picture was made from: the picture's place in its module, the module
+// as it was linked, the picture's header, a sample of its pixels and the key colour.
+struct RegionSource {
+    const BYTE* module = nullptr;
+    DWORD moduleStamp = 0;
+    DWORD moduleSize = 0;
+    const BITMAPINFO* info = nullptr;
+    BITMAPINFOHEADER header{};
+    DWORD sample = 0;
+    COLORREF key = 0;
+
+    bool operator==(const RegionSource& other) const {
+        return module == other.module && moduleStamp == other.moduleStamp &&
+               moduleSize == other.moduleSize && info == other.info &&
+               std::memcmp(&header, &other.header, sizeof header) == 0 && sample == other.sample &&
+               key == other.key;
+    }
+};
+
+// The last region made from a picture, kept as its rectangles: a window's shape is asked for
+// every time the window opens, and scanning a window-sized picture costs milliseconds.
+class CRegionCache {
+public:
+    HRGN Find(const RegionSource& source) {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (m_data.empty() || !(source == m_source))
+            return nullptr;
+        return ::ExtCreateRegion(nullptr, static_cast<DWORD>(m_data.size()),
+                                 reinterpret_cast<const RGNDATA*>(m_data.data()));
+    }
+    void Keep(const RegionSource& source, HRGN region) {
+        const DWORD size = ::GetRegionData(region, 0, nullptr);
+        std::vector<BYTE> data(size);
+        if (!size || ::GetRegionData(region, size, reinterpret_cast<RGNDATA*>(data.data())) != size)
+            return;
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_source = source;
+        m_data = std::move(data);
+    }
+
+private:
+    std::mutex m_lock;
+    RegionSource m_source;
+    std::vector<BYTE> m_data;
+};
+
+CRegionCache& RegionCache() {
+    static CRegionCache cache;
+    return cache;
+}
+
+RegionSource SourceOf(HMODULE pinned, const BITMAPINFO* info, const BYTE* bits, SIZE size,
+                      COLORREF key) {
+    RegionSource source;
+    const auto* module = reinterpret_cast<const BYTE*>(pinned);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(module + dos->e_lfanew);
+    source.module = module;
+    source.moduleStamp = nt->FileHeader.TimeDateStamp;
+    source.moduleSize = nt->OptionalHeader.SizeOfImage;
+    source.info = info;
+    source.header = info->bmiHeader;
+    // A few hundred pixel bytes spread over the picture tell two pictures of one place apart.
+    const size_t stride =
+        ((static_cast<size_t>(size.cx) * info->bmiHeader.biBitCount + 31) / 32) * 4;
+    const size_t bytes = stride * static_cast<size_t>(size.cy);
+    const size_t step = std::max<size_t>(1, bytes / 509);
+    for (size_t at = 0; at < bytes; at += step)
+        source.sample = source.sample * 31 + bits[at];
+    source.key = key;
+    return source;
+}
+} // namespace
+
 HRGN CreateRegionFromDib(const CResourceDib& picture, COLORREF key) {
     const SIZE size = picture.GetSize();
     if (size.cx <= 0 || size.cy <= 0)
         return nullptr;
+    const RegionSource source =
+        SourceOf(picture.m_pinned, picture.m_info, picture.m_bits, size, key);
+    if (HRGN kept = RegionCache().Find(source))
+        return kept;
     // Each band is drawn into a 32-bit top-down buffer and read there, whatever the picture's
     // own format.
     CMemoryDC band(nullptr, size.cx, vqtr::gdi::kRegionBandRows);
@@ -124,9 +207,12 @@ HRGN CreateRegionFromDib(const CResourceDib& picture, COLORREF key) {
         !section.dsBm.bmBits)
         return nullptr;
     const auto* pixels = static_cast<const DWORD*>(section.dsBm.bmBits);
-    return vqtr::gdi::ScanRegion(size, key, [&](int top, int rows) {
+    HRGN region = vqtr::gdi::ScanRegion(size, key, [&](int top, int rows) {
         picture.Draw(band, 0, 0, RECT{0, top, size.cx, top + rows});
         ::GdiFlush();
         return vqtr::gdi::RowBand{pixels, size.cx};
     });
+    if (region)
+        RegionCache().Keep(source, region);
+    return region;
 }

@@ -118,6 +118,45 @@ TEST_F(ResourceDibTest, TheRegionHoldsThePixelsThatAreNotKey) {
     EXPECT_TRUE(::EqualRgn(region, expected));
 }
 
+TEST_F(ResourceDibTest, EachRegionIsOfItsOwnPictureAndKeyWhateverWasAskedBefore) {
+    // Regions made again are kept: asked in turn for two pictures and two keys, and for the
+    // first again, each answer holds the pixels that picture shows in other colours than the
+    // key, and belongs to the caller alone.
+    struct Case {
+        UINT id;
+        COLORREF key;
+    };
+    const Case cases[] = {{kTopDown24, kGreen},
+                          {kTopDown24, kGreen},
+                          {kTopDown24, kRed},
+                          {kBottomUp8, kGreen},
+                          {kTopDown24, kGreen}};
+    CRgn previous;
+    for (const Case& c : cases) {
+        CResourceDib picture;
+        ASSERT_TRUE(picture.Load(pictures, c.id));
+        CRgn region;
+        region.Attach(CreateRegionFromDib(picture, c.key));
+        ASSERT_TRUE(region.IsValid()) << c.id;
+        // The pixels the picture shows that are not key.
+        const SIZE size = picture.GetSize();
+        Canvas shown(size.cx, size.cy);
+        picture.Draw(shown.dc, 0, 0, RECT{0, 0, size.cx, size.cy});
+        CRgn expected;
+        expected.CreateRectRgn(0, 0, 0, 0);
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                if (shown.At(x, y) != c.key) {
+                    CRgn pixel;
+                    pixel.CreateRectRgn(x, y, x + 1, y + 1);
+                    expected.CombineRgn(expected, pixel, RGN_OR);
+                }
+        EXPECT_TRUE(::EqualRgn(region, expected)) << c.id << " key " << c.key;
+        EXPECT_NE(region.Get(), previous.Get());
+        previous = std::move(region);
+    }
+}
+
 TEST(ResourceDibSkin, TheSkinDrawnInPlaceMatchesItsBitmapPixelForPixelAndRegionForRegion) {
     CModule resources(::LoadLibraryA("vqtrqorr.dll"));
     ASSERT_TRUE(resources.IsValid());

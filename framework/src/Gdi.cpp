@@ -272,8 +272,15 @@ CTransparentDrawer& TransparentDrawer() {
 
 BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLORREF key) {
     SIZE size = CBitmapHandle(bitmap).GetSize();
-    if (!dc || size.cx == 0 || size.cy == 0)
+    if (!dc || size.cx == 0 || size.cy == 0 || destination.right <= destination.left ||
+        destination.bottom <= destination.top)
         return FALSE;
+    // A page paints every picture of it for each drawn control over it: a picture the target
+    // does not show is done without a DC of its own (a pixel more each way for a mirrored clip).
+    RECT reach = destination;
+    ::InflateRect(&reach, 1, 1);
+    if (!::RectVisible(dc, &reach))
+        return TRUE;
     CCompatibleDC source(dc);
     CSelectObject select(source, bitmap);
     // A picture keeps its orientation in a window laid out right to left: a printer seen from

@@ -1,6 +1,7 @@
 // Opening and closing the main window: QORInit with topic 100 until the window is drawn, then
 // QORTerminateNow; beside the floor of building the same dialogs from the same templates with
-// Win32 calls alone. Prints the figures, their ratio and the process's working set.
+// Win32 calls alone. Prints the figures, their ratio, the user-mode CPU each took and the
+// process's working set.
 #include "FloorWindows.h"
 #include "qor.h"
 
@@ -15,6 +16,16 @@ using bench::DrawNow;
 using bench::Median;
 using bench::Now;
 using bench::QuietPrinter;
+
+// Milliseconds this thread has run in user mode: where the module's own work shows, whatever the
+// machine's window-system round trips cost.
+double UserCpu() {
+    FILETIME created, exited, kernel, user;
+    if (!::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user))
+        return 0;
+    return static_cast<double>(ULARGE_INTEGER{{user.dwLowDateTime, user.dwHighDateTime}}.QuadPart) /
+           1e4;
+}
 
 double FloorRound(HMODULE resources) {
     double start = Now();
@@ -46,9 +57,14 @@ int main() {
     ModuleRound(printer);
 
     std::vector<double> floor, module;
+    double floorCpu = 0, moduleCpu = 0;
     for (int round = 0; round < kRounds; ++round) {
+        double start = UserCpu();
         floor.push_back(FloorRound(resources));
+        double between = UserCpu();
         module.push_back(ModuleRound(printer));
+        floorCpu += between - start;
+        moduleCpu += UserCpu() - between;
     }
     PROCESS_MEMORY_COUNTERS memory{};
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &memory, sizeof memory);
@@ -58,6 +74,9 @@ int main() {
     std::printf("  module: QORInit(100) drawn + QORTerminateNow  %8.2f ms\n", moduleMs);
     std::printf("  floor:  same templates, Win32 calls alone    %8.2f ms\n", floorMs);
     std::printf("  ratio:  %.2f (target: at most 1.2)\n", moduleMs / floorMs);
+    // The system counts thread time in ticks: the mean over all rounds is what is meaningful.
+    std::printf("  user-mode CPU per round: module %.1f ms, floor %.1f ms\n", moduleCpu / kRounds,
+                floorCpu / kRounds);
     std::printf("  working set: %.1f MiB (peak %.1f MiB)\n",
                 static_cast<double>(memory.WorkingSetSize) / (1024.0 * 1024.0),
                 static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0));

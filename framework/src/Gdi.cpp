@@ -200,12 +200,12 @@ private:
 class CTransparentDrawer {
 public:
     // The picture in source, of the given size, drawn over destination of target (stretched
-    // to it when their sizes differ), its key-coloured pixels left out.
-    BOOL Draw(HDC target, const RECT& destination, HDC source, SIZE size, COLORREF key) {
+    // to it when their sizes differ), its key-coloured pixels left out. Only visible, the part
+    // of destination the target shows, is masked and copied.
+    BOOL Draw(HDC target, const RECT& destination, const RECT& visible, HDC source, SIZE size,
+              COLORREF key) {
         const SIZE drawn{destination.right - destination.left,
                          destination.bottom - destination.top};
-        if (drawn.cx <= 0 || drawn.cy <= 0)
-            return FALSE;
         std::lock_guard<std::mutex> hold(m_lock);
         HDC picture = source;
         if (drawn.cx != size.cx || drawn.cy != size.cy) {
@@ -218,17 +218,6 @@ public:
                               SRCCOPY))
                 return FALSE;
         }
-        // Only the part the target shows is masked and copied: a page paints its pictures for
-        // every drawn control over them, each asking for a few pixels of one.
-        RECT visible = destination;
-        RECT clip{};
-        const int clipKind = ::GetClipBox(target, &clip);
-        // A mirrored clip box may be a pixel off the clip itself: a pixel more on each side
-        // costs nothing, the target's clip still holds.
-        ::InflateRect(&clip, 1, 1);
-        if (clipKind == NULLREGION ||
-            (clipKind != ERROR && !::IntersectRect(&visible, &destination, &clip)))
-            return TRUE;
         const SIZE part{visible.right - visible.left, visible.bottom - visible.top};
         // Mirrored with the picture's orientation kept, the picture's first column is at the
         // destination's logical right.
@@ -268,6 +257,20 @@ CTransparentDrawer& TransparentDrawer() {
     static CTransparentDrawer drawer;
     return drawer;
 }
+
+// The part of destination that dc shows, into visible; false when it shows none of it. A page
+// paints all of its pictures for each drawn control over it, each asking for a few pixels of one.
+bool VisiblePart(HDC dc, const RECT& destination, RECT& visible) {
+    visible = destination;
+    RECT clip{};
+    const int clipKind = ::GetClipBox(dc, &clip);
+    if (clipKind == ERROR)
+        return true;
+    // A mirrored clip box may be a pixel off the clip itself: a pixel more on each side costs
+    // nothing, the target's clip still holds.
+    ::InflateRect(&clip, 1, 1);
+    return clipKind != NULLREGION && ::IntersectRect(&visible, &destination, &clip);
+}
 } // namespace
 
 BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLORREF key) {
@@ -275,11 +278,9 @@ BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLO
     if (!dc || size.cx == 0 || size.cy == 0 || destination.right <= destination.left ||
         destination.bottom <= destination.top)
         return FALSE;
-    // A page paints every picture of it for each drawn control over it: a picture the target
-    // does not show is done without a DC of its own (a pixel more each way for a mirrored clip).
-    RECT reach = destination;
-    ::InflateRect(&reach, 1, 1);
-    if (!::RectVisible(dc, &reach))
+    // A picture the target does not show is done without a DC of its own.
+    RECT visible{};
+    if (!VisiblePart(dc, destination, visible))
         return TRUE;
     CCompatibleDC source(dc);
     CSelectObject select(source, bitmap);
@@ -288,7 +289,7 @@ BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLO
     const DWORD layout = ::GetLayout(dc);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
-    BOOL drawn = TransparentDrawer().Draw(dc, destination, source, size, key);
+    BOOL drawn = TransparentDrawer().Draw(dc, destination, visible, source, size, key);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout);
     return drawn;

@@ -194,19 +194,22 @@ private:
     SIZE m_size{0, 0};
 };
 
-// One monochrome mask, and one copy for pictures drawn at another size, kept for every
-// transparent draw: the system's own transparent copy makes two bitmaps of the picture's size
-// at every call, fresh memory each time, which costs more than the copying itself.
+// One DC for the picture, one monochrome mask, and one copy for pictures drawn at another size,
+// kept for every transparent draw: the system's own transparent copy makes two bitmaps of the
+// picture's size at every call, fresh memory each time, which costs more than the copying
+// itself; and a DC made and deleted costs more than the copy of a small picture.
 class CTransparentDrawer {
 public:
-    // The picture in source, of the given size, drawn over destination of target (stretched
-    // to it when their sizes differ), its key-coloured pixels left out. Only visible, the part
-    // of destination the target shows, is masked and copied.
-    BOOL Draw(HDC target, const RECT& destination, const RECT& visible, HDC source, SIZE size,
+    // The picture, of the given size, drawn over destination of target (stretched to it when
+    // their sizes differ), its key-coloured pixels left out. Only visible, the part of
+    // destination the target shows, is masked and copied.
+    BOOL Draw(HDC target, const RECT& destination, const RECT& visible, HBITMAP bitmap, SIZE size,
               COLORREF key) {
         const SIZE drawn{destination.right - destination.left,
                          destination.bottom - destination.top};
         std::lock_guard<std::mutex> hold(m_lock);
+        const HDC source = m_source;
+        CSelectObject select(source, bitmap);
         HDC picture = source;
         if (drawn.cx != size.cx || drawn.cy != size.cy) {
             // Whole pixels only: a blend of a key pixel and its neighbour would show as a fringe.
@@ -249,6 +252,7 @@ public:
 
 private:
     std::mutex m_lock;
+    CCompatibleDC m_source;
     CKeptSurface m_mask{true};
     CKeptSurface m_stretched{false};
 };
@@ -282,14 +286,12 @@ BOOL DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& destination, COLO
     RECT visible{};
     if (!VisiblePart(dc, destination, visible))
         return TRUE;
-    CCompatibleDC source(dc);
-    CSelectObject select(source, bitmap);
     // A picture keeps its orientation in a window laid out right to left: a printer seen from
     // the front, a carrier with its cartridges in their places.
     const DWORD layout = ::GetLayout(dc);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
-    BOOL drawn = TransparentDrawer().Draw(dc, destination, visible, source, size, key);
+    BOOL drawn = TransparentDrawer().Draw(dc, destination, visible, bitmap, size, key);
     if (layout & LAYOUT_RTL)
         ::SetLayout(dc, layout);
     return drawn;

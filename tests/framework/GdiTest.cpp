@@ -210,6 +210,26 @@ TEST(TransparentBitmap, StretchesToTheDestination) {
     EXPECT_FALSE(DrawTransparentBitmap(surface.Dc(), nullptr, 0, 0, kKey));
 }
 
+TEST(TransparentBitmap, PicturesDrawnInTurnEachShowAndAreTheirOwnersAgainAfterwards) {
+    // The drawer keeps one DC for every picture it draws: each picture is drawn from itself,
+    // and is let go at the end, so that its owner may select or delete it.
+    CBitmap first = MakeBitmap(4, 4, [](int x, int) { return x < 2; });
+    CBitmap second = MakeBitmap(4, 4, [](int x, int) { return x >= 2; });
+    Surface surface(10, 5);
+    ASSERT_TRUE(DrawTransparentBitmap(surface.Dc(), first, 0, 0, kKey));
+    ASSERT_TRUE(DrawTransparentBitmap(surface.Dc(), second, 5, 0, kKey));
+    for (int x = 0; x < 9; ++x)
+        EXPECT_EQ(surface.At(x, 1), (x < 2 || x == 7 || x == 8) ? kInk : kPaper) << "pixel " << x;
+    CCompatibleDC owner;
+    for (HBITMAP picture : {first.Get(), second.Get()}) {
+        HGDIOBJ before = ::SelectObject(owner, picture);
+        EXPECT_NE(before, nullptr) << "a drawn picture is still selected elsewhere";
+        ::SelectObject(owner, before);
+    }
+    EXPECT_TRUE(first.DeleteObject());
+    EXPECT_TRUE(second.DeleteObject());
+}
+
 TEST(GdiObjects, OwnersDeleteAndHandlesDoNot) {
     HBRUSH raw = nullptr;
     {

@@ -804,6 +804,48 @@ TEST(MemDC, AnAreaPaintedInBandsGetsEveryRowOnceAndEachBandAFreshSetting) {
         EXPECT_EQ(target.GetPixel(inside, c.area.bottom), kBlue) << c.name;
     }
 }
+TEST(MemDC, WhatOnePaintSetsInTheKeptBufferNeverReachesTheNext) {
+    // The kept buffer is one DC for every paint. A paint leaves it with a font, colours, a clip
+    // and an origin of its own, or even restores it past the setting it was lent with: the next
+    // buffer still starts as a fresh DC, clipped to its own area.
+    struct Case {
+        const char* name;
+        bool restoresPastItsStart;
+    };
+    const Case cases[] = {{"a paint that leaves its settings", false},
+                          {"a paint that restores past its start", true}};
+    CFont font;
+    font.CreatePointFont(120, "Arial");
+    for (const Case& c : cases) {
+        CMemoryDC target(nullptr, 80, 60);
+        {
+            CMemDC first(target, RECT{0, 0, 70, 50});
+            if (c.restoresPastItsStart)
+                ::RestoreDC(first, 1);
+            ::SelectObject(first, font);
+            ::SetTextColor(first, kRed);
+            ::SetBkMode(first, TRANSPARENT);
+            ::IntersectClipRect(first, 1, 1, 2, 2);
+            ::SetViewportOrgEx(first, 7, 9, nullptr);
+        }
+        target.FillSolidRect(0, 0, 80, 60, kBlue);
+        const RECT area{20, 10, 40, 30};
+        {
+            CMemDC next(target, area);
+            RECT clip{};
+            ::GetClipBox(next, &clip);
+            EXPECT_TRUE(::EqualRect(&clip, &area)) << c.name;
+            EXPECT_EQ(::GetCurrentObject(next, OBJ_FONT), ::GetStockObject(SYSTEM_FONT)) << c.name;
+            EXPECT_EQ(::GetTextColor(next), RGB(0, 0, 0)) << c.name;
+            EXPECT_EQ(::GetBkMode(next), OPAQUE) << c.name;
+            next.FillSolidRect(RECT{0, 0, 80, 60}, kYellow);
+        }
+        EXPECT_EQ(target.GetPixel(20, 10), kYellow) << c.name;
+        EXPECT_EQ(target.GetPixel(39, 29), kYellow) << c.name;
+        EXPECT_EQ(target.GetPixel(19, 10), kBlue) << c.name;
+        EXPECT_EQ(target.GetPixel(40, 29), kBlue) << c.name;
+    }
+}
 
 TEST(UrlLink, OnlyWebAndMailAddressesWithinTheirLengthGoToTheShell) {
     ScopedOptionsFile options({"IDO_PROGRAM_SUBURL=file:///C:/windows/system32/calc.exe"});

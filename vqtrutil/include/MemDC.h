@@ -6,9 +6,10 @@
 
 #include <Gdi.h>
 #include <functional>
+#include <optional>
 #include <windows.h>
 
-class VQTRUTIL_API CMemDC : public CCompatibleDC {
+class VQTRUTIL_API CMemDC : public CDC {
 public:
     // rect is in the target's logical coordinates; an empty rect draws nowhere.
     CMemDC(HDC target, const RECT& rect);
@@ -33,8 +34,11 @@ private:
 
     HDC m_target;
     RECT m_rect;
+    // The kept buffer's DC is lent with its state saved at this level; else the buffer has a DC
+    // and a bitmap of its own.
+    int m_lentState = 0;
+    std::optional<CCompatibleDC> m_ownDC;
+    CBitmap m_buffer;
     HPALETTE m_oldPalette = nullptr;
-    CBitmap m_buffer;    // a buffer of its own, when the kept one is not lent
-    bool m_lent = false; // the kept buffer is selected
     HGDIOBJ m_oldBitmap = nullptr;
 };

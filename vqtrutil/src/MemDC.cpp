@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 namespace {
 // In a window laid out right to left the buffer is mirrored as the target is, about its own
@@ -15,37 +16,53 @@ RECT BufferRect(HDC target, RECT rect) {
 // The most the kept buffer holds.
 constexpr size_t kKeptBytes = 2 * CMemDC::kBandBytes;
 
-// One buffer kept for painting through: a fresh bitmap for every paint is fresh memory, which
-// costs more than most paints. It is lent to one buffer at a time. It grows to the widest and
-// the tallest area asked for, up to twice a band: a window's bands and a page's bands are of
-// different widths, and each fits into the buffer the other left.
+// One buffer kept for painting through, selected into a DC of its own: a fresh bitmap for every
+// paint is fresh memory, and a fresh DC is a DC's whole setting up, each costing more than most
+// paints. It is lent to one buffer at a time. It grows to the widest and the tallest area asked
+// for, up to twice a band: a window's bands and a page's bands are of different widths, and each
+// fits into the buffer the other left.
 class CKeptBuffer {
 public:
-    // A buffer of at least size, or null when it is lent already or would grow too large.
-    HBITMAP Lend(SIZE size) {
+    // The DC with a buffer of at least size, its setting saved as savedState; null when it is
+    // lent already or would grow too large.
+    HDC Lend(SIZE size, int& savedState) {
         std::lock_guard<std::mutex> hold(m_lock);
         SIZE wanted{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
         if (m_lent || size.cx <= 0 || size.cy <= 0 ||
             static_cast<size_t>(wanted.cx) * static_cast<size_t>(wanted.cy) * 4 > kKeptBytes)
             return nullptr;
+        if (!m_dc)
+            m_dc.emplace();
         if (!m_bitmap.IsValid() || wanted.cx != m_size.cx || wanted.cy != m_size.cy) {
             CBitmap grown;
-            if (!grown.CreateBuffer(wanted.cx, wanted.cy))
+            if (!grown.CreateBuffer(wanted.cx, wanted.cy) || !::SelectObject(*m_dc, grown))
                 return nullptr;
             m_bitmap = std::move(grown);
             m_size = wanted;
         }
+        savedState = ::SaveDC(*m_dc);
+        if (!savedState)
+            return nullptr;
         m_lent = true;
-        return m_bitmap;
+        return *m_dc;
     }
-    void Return() {
+    // Whatever the borrower set or selected goes with the saved setting. A setting that cannot
+    // be restored (a borrower restored past it) goes with its DC: the next borrower gets a
+    // fresh one.
+    void Return(int savedState) {
         std::lock_guard<std::mutex> hold(m_lock);
         m_lent = false;
+        if (::RestoreDC(*m_dc, savedState))
+            return;
+        m_dc.reset();
+        m_bitmap.DeleteObject();
+        m_size = SIZE{0, 0};
     }
 
 private:
     std::mutex m_lock;
-    CBitmap m_bitmap;
+    CBitmap m_bitmap; // selected into m_dc, which goes first
+    std::optional<CCompatibleDC> m_dc;
     SIZE m_size{0, 0};
     bool m_lent = false;
 };
@@ -58,25 +75,25 @@ CKeptBuffer& KeptBuffer() {
 
 CMemDC::CMemDC(HDC target, const RECT& rect) : CMemDC(target, BufferRect(target, rect), 0) {}
 
-CMemDC::CMemDC(HDC target, const RECT& rect, int)
-    : CCompatibleDC(target), m_target(target), m_rect(rect) {
-    if (!m_hDC)
-        return;
+CMemDC::CMemDC(HDC target, const RECT& rect, int) : m_target(target), m_rect(rect) {
     const SIZE size{std::max(0L, rect.right - rect.left), std::max(0L, rect.bottom - rect.top)};
     // A mirrored buffer turns about its bitmap's width: right to left, it is made to measure.
     const bool mirrored = (::GetLayout(target) & LAYOUT_RTL) != 0;
-    HBITMAP buffer = mirrored ? nullptr : KeptBuffer().Lend(size);
-    m_lent = buffer != nullptr;
-    if (!buffer && m_buffer.CreateBuffer(size.cx, size.cy))
-        buffer = m_buffer;
-    if (!buffer)
-        return;
-    m_oldBitmap = ::SelectObject(m_hDC, buffer);
-    // The kept buffer may be larger: drawing stays within the area, as in a buffer of its size.
-    if (m_lent)
+    if (!mirrored)
+        m_hDC = KeptBuffer().Lend(size, m_lentState);
+    if (m_hDC) {
+        // The kept buffer may be larger: drawing stays within the area, as in a buffer of its
+        // size.
         ::IntersectClipRect(m_hDC, 0, 0, size.cx, size.cy);
-    if (mirrored)
-        ::SetLayout(m_hDC, LAYOUT_RTL);
+    } else {
+        m_ownDC.emplace(target);
+        if (!m_ownDC->GetSafeHdc() || !m_buffer.CreateBuffer(size.cx, size.cy))
+            return;
+        m_hDC = *m_ownDC;
+        m_oldBitmap = ::SelectObject(m_hDC, m_buffer);
+        if (mirrored)
+            ::SetLayout(m_hDC, LAYOUT_RTL);
+    }
     // Drawing uses the target's coordinates; the buffer starts at the rect's corner.
     ::SetViewportOrgEx(m_hDC, -rect.left, -rect.top, nullptr);
     // On a palette display the copy keeps its colours only with the target's palette.
@@ -88,14 +105,16 @@ CMemDC::CMemDC(HDC target, const RECT& rect, int)
 }
 
 CMemDC::~CMemDC() {
-    if (!m_hDC || !m_oldBitmap)
+    if (!m_hDC)
         return;
     CopyToTarget();
+    if (m_lentState) {
+        KeptBuffer().Return(m_lentState);
+        return;
+    }
     if (m_oldPalette)
         ::SelectPalette(m_hDC, m_oldPalette, FALSE);
     ::SelectObject(m_hDC, m_oldBitmap);
-    if (m_lent)
-        KeptBuffer().Return();
 }
 
 void CMemDC::CopyToTarget() const {

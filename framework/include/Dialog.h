@@ -32,6 +32,8 @@ public:
 
     BOOL PreTranslateMessage(MSG* msg) override;
     HWND FindTemplateControl(LONG_PTR id) const override;
+    // Whether the dialog's template has a control of this id.
+    bool TemplateDeclares(LONG_PTR id) const { return m_templateControls.Declares(id); }
 
 protected:
     // The life cycle: virtual, everything else goes through the message map.

@@ -18,7 +18,13 @@ public:
     // The control made for id while it is still dialog's control of that id; null otherwise,
     // and for ids that more than one control of the template share.
     HWND Find(HWND dialog, LONG_PTR id) const;
+    // Whether a control of this id was made from the template: a question about the dialog's
+    // design, answered without the window system.
+    bool Declares(LONG_PTR id) const;
 
 private:
-    std::vector<std::pair<LONG_PTR, HWND>> m_controls; // by id
+    const std::pair<LONG_PTR, HWND>* Entry(LONG_PTR id) const;
+
+    // By id; an id that several controls share has no window of its own here.
+    std::vector<std::pair<LONG_PTR, HWND>> m_controls;
 };

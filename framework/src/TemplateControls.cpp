@@ -93,27 +93,35 @@ bool CTemplateControls::Create(HWND dialog, HINSTANCE instance, const void* dial
     }
     if (defaultButton)
         ::SendMessageA(dialog, DM_SETDEFID, static_cast<WPARAM>(defaultId), 0);
-    // An id that more than one control has is left to the window system, which finds the one
-    // first in the dialog's order.
+    // An id that more than one control has is kept without a window: it is left to the window
+    // system, which finds the one first in the dialog's order.
     std::sort(m_controls.begin(), m_controls.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::pair<LONG_PTR, HWND>> unique;
-    for (size_t index = 0; index < m_controls.size(); ++index) {
-        const LONG_PTR id = m_controls[index].first;
-        const bool shared = (index > 0 && m_controls[index - 1].first == id) ||
-                            (index + 1 < m_controls.size() && m_controls[index + 1].first == id);
-        if (!shared)
-            unique.push_back(m_controls[index]);
+    for (const auto& [id, control] : m_controls) {
+        if (!unique.empty() && unique.back().first == id)
+            unique.back().second = nullptr;
+        else
+            unique.emplace_back(id, control);
     }
     m_controls = std::move(unique);
     return true;
 }
 
-HWND CTemplateControls::Find(HWND dialog, LONG_PTR id) const {
+const std::pair<LONG_PTR, HWND>* CTemplateControls::Entry(LONG_PTR id) const {
     auto found =
         std::lower_bound(m_controls.begin(), m_controls.end(), id,
                          [](const auto& entry, LONG_PTR key) { return entry.first < key; });
-    if (found == m_controls.end() || found->first != id)
+    return found == m_controls.end() || found->first != id ? nullptr : &*found;
+}
+
+bool CTemplateControls::Declares(LONG_PTR id) const {
+    return Entry(id) != nullptr;
+}
+
+HWND CTemplateControls::Find(HWND dialog, LONG_PTR id) const {
+    const auto* found = Entry(id);
+    if (!found || !found->second)
         return nullptr;
     // Controls are destroyed, moved and renumbered by their owners: only the same control in
     // the same place answers.

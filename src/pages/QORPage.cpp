@@ -36,7 +36,7 @@ BOOL CQORPage::OnInitDialog() {
     m_Palette.Create(IDR_PALETTE);
 
     // Home's title has an id of its own; the other pages share one.
-    UINT titleId = GetDlgItem(IDC_PAGE_TITLE).IsWindow() ? IDC_PAGE_TITLE : IDC_TAB_PAGE_TITLE;
+    UINT titleId = TemplateDeclares(IDC_PAGE_TITLE) ? IDC_PAGE_TITLE : IDC_TAB_PAGE_TITLE;
     if (m_Title.Init(titleId, this)) {
         CString size;
         size.LoadString(IDS_POINT_SIZE_TITLE);
@@ -46,7 +46,7 @@ BOOL CQORPage::OnInitDialog() {
     }
 
     // Close is 6043 on the first two pages and 6038 on the others.
-    UINT closeId = GetDlgItem(IDC_HOME_CLOSE).IsWindow() ? IDC_HOME_CLOSE : IDC_PAGE_CLOSE;
+    UINT closeId = TemplateDeclares(IDC_HOME_CLOSE) ? IDC_HOME_CLOSE : IDC_PAGE_CLOSE;
     const UINT ids[kClosingButtons] = {closeId, IDC_PAGE_OK, IDC_PAGE_CANCEL_OR_HELP,
                                        IDC_PAGE_HELP_OR_ORDER};
     for (int index = 0; index < kClosingButtons; ++index) {

@@ -158,6 +158,12 @@ TEST(TemplateControls, ControlsAreFoundByIdOnlyWhileTheyStillAnswerToIt) {
     // Two controls of one id: the first in the dialog's order, as the system finds it.
     EXPECT_EQ(dialog.FindTemplateControl(23), nullptr);
     EXPECT_EQ(dialog.GetDlgItem(23).GetWindowText(), "x");
+
+    // What the design holds does not change with what became of its controls.
+    for (WORD id : {20, 21, 22, 23})
+        EXPECT_TRUE(dialog.TemplateDeclares(id)) << id;
+    for (WORD id : {19, 24, 99})
+        EXPECT_FALSE(dialog.TemplateDeclares(id)) << id;
 }
 
 TEST(TemplateControls, AControlOfNoKnownClassFailsTheDialogUnlessItsTemplateAllowsThat) {

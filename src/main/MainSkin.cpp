@@ -3,6 +3,8 @@
 #include "Dialog.h"
 #include "resource.h"
 
+#include <vector>
+
 namespace {
 constexpr COLORREF kSkinKey = RGB(0, 255, 0);
 constexpr COLORREF kSkinBase = RGB(16, 52, 92);
@@ -15,6 +17,26 @@ constexpr RECT kTitleBox{MAIN_LOGO_LEFT + 1, MAIN_LOGO_TOP + 54, MAIN_NAV_LEFT +
                          MAIN_LOGO_TOP + 74};
 constexpr COLORREF kTitleColour = RGB(191, 214, 230);
 constexpr int kTitlePointTenths = 120;
+
+// The rectangle of region with the largest area; empty for an empty region.
+RECT LargestRectangle(HRGN region) {
+    RECT largest{0, 0, 0, 0};
+    const DWORD size = ::GetRegionData(region, 0, nullptr);
+    if (size < sizeof(RGNDATAHEADER))
+        return largest;
+    std::vector<BYTE> buffer(size);
+    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+    if (::GetRegionData(region, size, data) != size)
+        return largest;
+    auto area = [](const RECT& r) {
+        return static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+    };
+    const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
+    for (DWORD index = 0; index < data->rdh.nCount; ++index)
+        if (area(rects[index]) > area(largest))
+            largest = rects[index];
+    return largest;
+}
 
 // A box of the skin's picture in the picture turned for a language read right to left.
 RECT Turned(const RECT& box) {
@@ -69,16 +91,25 @@ RECT CMainSkin::PageHole() const {
         RECT{MAIN_PAGE_HOLE_LEFT, MAIN_PAGE_HOLE_TOP, MAIN_PAGE_HOLE_RIGHT, MAIN_PAGE_HOLE_BOTTOM});
 }
 
-void CMainSkin::CutPageHole(HWND sheet, const RECT& sheetRect) const {
+void CMainSkin::CutPageHole(HWND sheet, const RECT& sheetRect) {
     CRgn skin(CreateRegionFromDib(m_Background, kSkinKey));
     CRgn shape;
     shape.CreateRectRgn(0, 0, sheetRect.right + kRegionGrowRight,
                         sheetRect.bottom + kRegionGrowBottom);
-    if (skin.IsValid() && shape.CombineRgn(skin, shape, RGN_XOR) != ERROR) {
-        shape.OffsetRgn(kOffset.x, kOffset.y);
-        // The window owns the region from here on.
-        ::SetWindowRgn(sheet, shape.Detach(), TRUE);
+    if (!skin.IsValid() || shape.CombineRgn(skin, shape, RGN_XOR) == ERROR)
+        return;
+    // The hole is the picture's key-coloured part.
+    const SIZE size = m_Background.GetSize();
+    CRgn hole;
+    hole.CreateRectRgn(0, 0, size.cx, size.cy);
+    if (hole.CombineRgn(hole, skin, RGN_DIFF) != ERROR) {
+        m_HiddenByTheSheet = LargestRectangle(hole);
+        ::OffsetRect(&m_HiddenByTheSheet, kOffset.x, kOffset.y);
     }
+    shape.OffsetRgn(kOffset.x, kOffset.y);
+    // The window owns the region from here on.
+    if (!::SetWindowRgn(sheet, shape.Detach(), TRUE))
+        m_HiddenByTheSheet = RECT{0, 0, 0, 0};
 }
 
 void CMainSkin::Paint(HDC dc, RECT box) const {
@@ -90,9 +121,7 @@ void CMainSkin::Paint(HDC dc, RECT box) const {
     RECT skin{kOffset.x, kOffset.y, kOffset.x + size.cx, kOffset.y + size.cy};
     RECT part{};
     if (::IntersectRect(&part, &box, &skin))
-        m_Background.Draw(dc, part.left, part.top,
-                          RECT{part.left - kOffset.x, part.top - kOffset.y, part.right - kOffset.x,
-                               part.bottom - kOffset.y});
+        PaintPicture(dc, part);
     // Drawn only where the name stands: most repaints are of a button or a description.
     const RECT titleBox = Place(kTitleBox);
     RECT titlePart{};
@@ -105,6 +134,25 @@ void CMainSkin::Paint(HDC dc, RECT box) const {
         target.FillSolidRect(box, kSkinBase);
         target.RestoreDC(saved);
     }
+}
+
+void CMainSkin::PaintPicture(HDC dc, const RECT& part) const {
+    auto draw = [&](const RECT& piece) {
+        if (piece.left < piece.right && piece.top < piece.bottom)
+            m_Background.Draw(dc, piece.left, piece.top,
+                              RECT{piece.left - kOffset.x, piece.top - kOffset.y,
+                                   piece.right - kOffset.x, piece.bottom - kOffset.y});
+    };
+    RECT hidden{};
+    if (!::IntersectRect(&hidden, &part, &m_HiddenByTheSheet)) {
+        draw(part);
+        return;
+    }
+    // Above, below, and either side of what the sheet hides.
+    draw(RECT{part.left, part.top, part.right, hidden.top});
+    draw(RECT{part.left, hidden.bottom, part.right, part.bottom});
+    draw(RECT{part.left, hidden.top, hidden.left, hidden.bottom});
+    draw(RECT{hidden.right, hidden.top, part.right, hidden.bottom});
 }
 
 void CMainSkin::PaintTitle(HDC dc, RECT box) const {

@@ -21,12 +21,15 @@ public:
     // The sheet laid over the whole window, with the skin's opaque pixels cut out of it.
     RECT SheetRect(const CWnd& window) const;
     RECT PageHole() const;
-    void CutPageHole(HWND sheet, const RECT& sheetRect) const;
-    // Paints the part of the skin inside `box` (client coordinates).
+    void CutPageHole(HWND sheet, const RECT& sheetRect);
+    // Paints the part of the skin inside `box` (client coordinates), but for what the sheet
+    // covers once its hole is cut.
     void Paint(HDC dc, RECT box) const;
     bool RealizePalette(HDC dc) const { return m_Palette.Realize(dc); }
 
 private:
+    // The picture's part inside part (client coordinates, within the picture).
+    void PaintPicture(HDC dc, const RECT& part) const;
     // The assistant's name under the wordmark, in the resources' language, in its box.
     void PaintTitle(HDC dc, RECT box) const;
 
@@ -38,4 +41,7 @@ private:
     CFont m_TitleFont;
     CString m_Title;
     bool m_RightToLeft = false;
+    // The largest rectangle of the page hole, in client coordinates: the sheet covers it, and
+    // painting the skin there would be two thirds of every paint of the window for nothing.
+    RECT m_HiddenByTheSheet{0, 0, 0, 0};
 };

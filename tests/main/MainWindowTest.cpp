@@ -2,7 +2,9 @@
 
 #include "Palette256.h"
 #include "SharedBitmap.h"
+#include "main/MainSkin.h"
 
+#include <algorithm>
 #include <htmlhelp.h>
 
 TEST_F(MainWindowTest, OpensAVisibleWindowTitledWithThePrinterOnTheTopicsPage) {
@@ -22,6 +24,76 @@ TEST_F(MainWindowTest, OpensAVisibleWindowTitledWithThePrinterOnTheTopicsPage) {
         EXPECT_EQ(std::string(Main()->GetWindowText()), "Printer Assistant - " + printer);
         EntryTerminateNow();
     }
+}
+
+namespace {
+// The pixels of a DC's area as 32-bit values, top row first.
+std::vector<DWORD> PixelsOf(HDC source, SIZE size) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(info.bmiHeader), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    CBitmap copy;
+    copy.Attach(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    CCompatibleDC memory;
+    CSelectObject select(memory, copy);
+    ::BitBlt(memory, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    return std::vector<DWORD>(pixels, pixels + static_cast<size_t>(size.cx) * size.cy);
+}
+} // namespace
+
+TEST_F(MainWindowTest, AroundThePageHoleTheWindowShowsEveryPixelOfTheSkin) {
+    // The window paints no skin where the page sheet covers it: what it shows around the hole,
+    // its rounded corners included, is still the skin's, pixel for pixel.
+    ASSERT_EQ(Open(100), 1);
+    const HWND main = *Main();
+    ::RedrawWindow(main, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump();
+    CBitmap picture;
+    picture.Attach(
+        static_cast<HBITMAP>(::LoadImageA(g_hQORResModule, MAKEINTRESOURCEA(IDB_MAIN_BACKGROUND),
+                                          IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    ASSERT_TRUE(picture.IsValid());
+    const SIZE skinSize = picture.GetSize();
+    CCompatibleDC pictureDc;
+    CSelectObject selectPicture(pictureDc, picture);
+    const std::vector<DWORD> skin = PixelsOf(pictureDc, skinSize);
+    const RECT client = Main()->GetClientRect();
+    const SIZE clientSize{client.right, client.bottom};
+    HDC windowDc = ::GetDC(main);
+    const std::vector<DWORD> shown = PixelsOf(windowDc, clientSize);
+    ::ReleaseDC(main, windowDc);
+    // The controls over the skin show themselves; the sheet shows where the skin has its key.
+    std::vector<RECT> controls;
+    const HWND sheet = Main()->GetPageSheet()->m_hWnd;
+    for (HWND child = ::GetWindow(main, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (child == sheet || !::IsWindowVisible(child))
+            continue;
+        RECT box = CWindow(child).GetWindowRect();
+        ::MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&box), 2);
+        controls.push_back(box);
+    }
+    constexpr DWORD kKey = 0x00FF00; // the skin's key, green
+    constexpr int kAround = 12;
+    const POINT offset = CMainSkin::kOffset;
+    int compared = 0;
+    for (int y = MAIN_PAGE_HOLE_TOP - kAround; y < MAIN_PAGE_HOLE_BOTTOM + kAround; ++y)
+        for (int x = MAIN_PAGE_HOLE_LEFT - kAround; x < MAIN_PAGE_HOLE_RIGHT + kAround; ++x) {
+            if (x < 0 || y < 0 || x >= skinSize.cx || y >= skinSize.cy)
+                continue;
+            const DWORD expected = skin[static_cast<size_t>(y) * skinSize.cx + x] & 0xFFFFFF;
+            const POINT at{x + offset.x, y + offset.y};
+            if (expected == kKey || at.x >= clientSize.cx || at.y >= clientSize.cy ||
+                std::any_of(controls.begin(), controls.end(),
+                            [&](const RECT& box) { return ::PtInRect(&box, at); }))
+                continue;
+            ++compared;
+            ASSERT_EQ(shown[static_cast<size_t>(at.y) * clientSize.cx + at.x] & 0xFFFFFF, expected)
+                << "skin pixel " << x << "," << y;
+        }
+    EXPECT_GT(compared, 2 * kAround * (MAIN_PAGE_HOLE_RIGHT - MAIN_PAGE_HOLE_LEFT));
 }
 
 TEST_F(MainWindowTest, TheNavigationButtonsSwitchThePages) {

@@ -194,10 +194,11 @@ private:
     SIZE m_size{0, 0};
 };
 
-// One DC for the picture, one monochrome mask, and one copy for pictures drawn at another size,
-// kept for every transparent draw: the system's own transparent copy makes two bitmaps of the
-// picture's size at every call, fresh memory each time, which costs more than the copying
-// itself; and a DC made and deleted costs more than the copy of a small picture.
+// One DC for the picture, one monochrome mask, one copy for pictures drawn at another size and
+// one for pictures held in other than 32 bits, kept for every transparent draw: the system's own
+// transparent copy makes two bitmaps of the picture's size at every call, fresh memory each time,
+// which costs more than the copying itself; and a DC made and deleted costs more than the copy of a
+// small picture.
 class CTransparentDrawer {
 public:
     // The picture, of the given size, drawn over destination of target (stretched to it when
@@ -225,9 +226,18 @@ public:
         // Mirrored with the picture's orientation kept, the picture's first column is at the
         // destination's logical right.
         const bool mirrored = (::GetLayout(target) & LAYOUT_RTL) != 0;
-        const POINT from{mirrored ? destination.right - visible.right
-                                  : visible.left - destination.left,
-                         visible.top - destination.top};
+        POINT from{mirrored ? destination.right - visible.right : visible.left - destination.left,
+                   visible.top - destination.top};
+        if (picture == source && !HeldIn32Bits(bitmap)) {
+            // Each copy of a picture held otherwise converts its pixels to the target's 32 bits:
+            // the part shown is converted once here, and masked and copied twice from there.
+            HDC converted = m_converted.Fit(part);
+            if (!converted ||
+                !::BitBlt(converted, 0, 0, part.cx, part.cy, source, from.x, from.y, SRCCOPY))
+                return FALSE;
+            picture = converted;
+            from = POINT{0, 0};
+        }
         HDC mask = m_mask.Fit(part);
         if (!mask)
             return FALSE;
@@ -255,6 +265,13 @@ private:
     CCompatibleDC m_source;
     CKeptSurface m_mask{true};
     CKeptSurface m_stretched{false};
+    CKeptSurface m_converted{false};
+
+    static bool HeldIn32Bits(HBITMAP bitmap) {
+        DIBSECTION section{};
+        return ::GetObjectA(bitmap, sizeof section, &section) == sizeof section &&
+               section.dsBmih.biBitCount == 32;
+    }
 };
 
 CTransparentDrawer& TransparentDrawer() {

@@ -13,20 +13,26 @@ constexpr COLORREF kKey = RGB(255, 0, 255);
 constexpr COLORREF kInk = RGB(0, 0, 200);
 constexpr COLORREF kPaper = RGB(0, 160, 0);
 
-// A 32-bit bitmap whose pixel (x, y) is ink where inked(x, y), else the key colour.
-CBitmap MakeBitmap(int width, int height, const std::function<bool(int, int)>& inked) {
+// A bitmap of 32 or 24 bits (the resource module's pictures) whose pixel (x, y) is ink where
+// inked(x, y), else the key colour.
+CBitmap MakeBitmap(int width, int height, const std::function<bool(int, int)>& inked,
+                   WORD bitsPerPixel = 32) {
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), width, -height, 1, bitsPerPixel, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     CBitmap bitmap;
     bitmap.Attach(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    auto* pixels = static_cast<DWORD*>(bits);
-    auto dibColour = [](COLORREF c) {
-        return (static_cast<DWORD>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-    };
+    const size_t bytesPerPixel = bitsPerPixel / 8;
+    const size_t stride = (width * bytesPerPixel + 3) / 4 * 4;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels[y * width + x] = dibColour(inked(x, y) ? kInk : kKey);
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = inked(x, y) ? kInk : kKey;
+            BYTE* pixel = static_cast<BYTE*>(bits) + y * stride + x * bytesPerPixel;
+            pixel[0] = GetBValue(c);
+            pixel[1] = GetGValue(c);
+            pixel[2] = GetRValue(c);
+        }
     ::GdiFlush();
     return bitmap;
 }
@@ -141,40 +147,42 @@ TEST(TransparentBitmap, KeyPixelsKeepWhateverWasUnderThemInEitherDirection) {
         {"clipped and enlarged", 9, 7, 6, 2, 0, 20, 15, {0, 9, 13, 24}},
         {"clipped, enlarged and mirrored", 9, 7, 6, 2, LAYOUT_RTL, 20, 15, {12, 0, 31, 6}},
         {"clipped away", 6, 5, 2, 3, 0, 0, 0, {20, 12, 30, 20}}};
-    for (const Case& c : cases) {
-        const int drawnWidth = c.drawnWidth ? c.drawnWidth : c.width;
-        const int drawnHeight = c.drawnHeight ? c.drawnHeight : c.height;
-        auto inked = [&](int x, int y) { return (x * 5 + y * 3 + c.width) % 4 != 0; };
-        CBitmap bitmap = MakeBitmap(c.width, c.height, inked);
-        Surface ours(32, 24);
-        Surface system(32, 24);
-        for (Surface* surface : {&ours, &system}) {
+    for (WORD bitsPerPixel : {32, 24})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(bitsPerPixel);
+            const int drawnWidth = c.drawnWidth ? c.drawnWidth : c.width;
+            const int drawnHeight = c.drawnHeight ? c.drawnHeight : c.height;
+            auto inked = [&](int x, int y) { return (x * 5 + y * 3 + c.width) % 4 != 0; };
+            CBitmap bitmap = MakeBitmap(c.width, c.height, inked, bitsPerPixel);
+            Surface ours(32, 24);
+            Surface system(32, 24);
+            for (Surface* surface : {&ours, &system}) {
+                for (int y = 0; y < 24; ++y)
+                    for (int x = 0; x < 32; ++x)
+                        ::SetPixel(surface->Dc(), x, y, under(x, y));
+                ::SetLayout(surface->Dc(), c.layout);
+                if (!::IsRectEmpty(&c.clip))
+                    ::IntersectClipRect(surface->Dc(), c.clip.left, c.clip.top, c.clip.right,
+                                        c.clip.bottom);
+            }
+            ::SetTextColor(ours.Dc(), kInk);
+            ::SetBkColor(ours.Dc(), kKey);
+            ASSERT_TRUE(DrawTransparentBitmap(
+                ours.Dc(), bitmap, RECT{c.x, c.y, c.x + drawnWidth, c.y + drawnHeight}, kKey))
+                << c.name;
+            EXPECT_EQ(::GetTextColor(ours.Dc()), kInk) << c.name;
+            EXPECT_EQ(::GetBkColor(ours.Dc()), kKey) << c.name;
+            CCompatibleDC source(system.Dc().GetSafeHdc());
+            CSelectObject select(source, bitmap);
+            ::SetLayout(system.Dc(), c.layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+            ASSERT_TRUE(::TransparentBlt(system.Dc(), c.x, c.y, drawnWidth, drawnHeight, source, 0,
+                                         0, c.width, c.height, kKey));
+            int wrong = 0;
             for (int y = 0; y < 24; ++y)
                 for (int x = 0; x < 32; ++x)
-                    ::SetPixel(surface->Dc(), x, y, under(x, y));
-            ::SetLayout(surface->Dc(), c.layout);
-            if (!::IsRectEmpty(&c.clip))
-                ::IntersectClipRect(surface->Dc(), c.clip.left, c.clip.top, c.clip.right,
-                                    c.clip.bottom);
+                    wrong += ours.At(x, y) != system.At(x, y);
+            EXPECT_EQ(wrong, 0) << c.name;
         }
-        ::SetTextColor(ours.Dc(), kInk);
-        ::SetBkColor(ours.Dc(), kKey);
-        ASSERT_TRUE(DrawTransparentBitmap(
-            ours.Dc(), bitmap, RECT{c.x, c.y, c.x + drawnWidth, c.y + drawnHeight}, kKey))
-            << c.name;
-        EXPECT_EQ(::GetTextColor(ours.Dc()), kInk) << c.name;
-        EXPECT_EQ(::GetBkColor(ours.Dc()), kKey) << c.name;
-        CCompatibleDC source(system.Dc().GetSafeHdc());
-        CSelectObject select(source, bitmap);
-        ::SetLayout(system.Dc(), c.layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
-        ASSERT_TRUE(::TransparentBlt(system.Dc(), c.x, c.y, drawnWidth, drawnHeight, source, 0, 0,
-                                     c.width, c.height, kKey));
-        int wrong = 0;
-        for (int y = 0; y < 24; ++y)
-            for (int x = 0; x < 32; ++x)
-                wrong += ours.At(x, y) != system.At(x, y);
-        EXPECT_EQ(wrong, 0) << c.name;
-    }
 }
 
 TEST(TransparentBitmap, ReducedPicturesShowWholePixelsOnly) {

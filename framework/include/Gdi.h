@@ -6,8 +6,10 @@
 
 #include "FrameworkApi.h"
 
+#include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 #include <windows.h>
 
 // Helpers the object templates call; they live in the DLL.
@@ -142,6 +144,15 @@ public:
     }
     BOOL PtInRegion(int x, int y) const requires std::is_same_v<HandleT, HRGN> {
         return m_handle ? ::PtInRegion(m_handle, x, y) : FALSE;
+    }
+    // The region's rectangles as the system hands them out (RGNDATA); empty when unreadable.
+    std::vector<BYTE> GetRegionData() const requires std::is_same_v<HandleT, HRGN> {
+        const DWORD size = ::GetRegionData(m_handle, 0, nullptr);
+        std::vector<BYTE> data(size);
+        if (size < sizeof(RGNDATAHEADER) ||
+            ::GetRegionData(m_handle, size, reinterpret_cast<RGNDATA*>(data.data())) != size)
+            data.clear();
+        return data;
     }
     int GetRgnBox(RECT* rect) const requires std::is_same_v<HandleT, HRGN> {
         return m_handle ? ::GetRgnBox(m_handle, rect) : ERROR;
@@ -313,6 +324,28 @@ private:
     CBitmap m_bitmap;
     HGDIOBJ m_oldBitmap = nullptr;
     SIZE m_size;
+};
+
+// A bitmap kept selected into a DC of its own, grown to the largest size asked for: drawing that
+// needs a surface at every call takes this one, instead of fresh memory and a fresh DC each time.
+// The owner keeps it to one user at a time.
+class VQTRG_API CKeptSurface {
+public:
+    // A monochrome surface, or one of 32 bits.
+    explicit CKeptSurface(bool monochrome) : m_monochrome(monochrome) {}
+
+    // The DC, its bitmap at least size large; null when it cannot be made.
+    HDC Fit(SIZE size);
+    // The bitmap's size; 0 x 0 before the first Fit.
+    SIZE GetSize() const { return m_size; }
+    // Lets the DC and its bitmap go: the next Fit makes new ones.
+    void Reset();
+
+private:
+    bool m_monochrome;
+    CBitmap m_bitmap; // selected into m_dc, which goes first
+    std::optional<CCompatibleDC> m_dc;
+    SIZE m_size{0, 0};
 };
 
 // Selects an object into a DC for the length of a scope.

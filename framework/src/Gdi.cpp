@@ -163,37 +163,31 @@ CSelectPalette::~CSelectPalette() {
         ::SelectPalette(m_dc, m_old, TRUE);
 }
 
+HDC CKeptSurface::Fit(SIZE size) {
+    if (m_dc && m_bitmap.IsValid() && size.cx <= m_size.cx && size.cy <= m_size.cy)
+        return *m_dc;
+    if (!m_dc)
+        m_dc.emplace();
+    SIZE grown{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
+    CBitmap bitmap;
+    if (m_monochrome)
+        bitmap.Attach(::CreateBitmap(grown.cx, grown.cy, 1, 1, nullptr));
+    else
+        bitmap.CreateBuffer(grown.cx, grown.cy);
+    if (!bitmap.IsValid() || !m_dc->GetSafeHdc() || !::SelectObject(*m_dc, bitmap))
+        return nullptr;
+    m_bitmap = std::move(bitmap);
+    m_size = grown;
+    return *m_dc;
+}
+
+void CKeptSurface::Reset() {
+    m_dc.reset();
+    m_bitmap.DeleteObject();
+    m_size = SIZE{0, 0};
+}
+
 namespace {
-// A bitmap kept selected into its own DC, grown to the largest size asked for.
-class CKeptSurface {
-public:
-    explicit CKeptSurface(bool monochrome) : m_monochrome(monochrome) {}
-
-    // The DC, its bitmap at least size large; null when it cannot be made.
-    HDC Fit(SIZE size) {
-        if (m_bitmap.IsValid() && size.cx <= m_size.cx && size.cy <= m_size.cy)
-            return m_dc;
-        SIZE grown{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
-        CBitmap bitmap;
-        if (m_monochrome)
-            bitmap.Attach(::CreateBitmap(grown.cx, grown.cy, 1, 1, nullptr));
-        else
-            bitmap.CreateBuffer(grown.cx, grown.cy);
-        if (!bitmap.IsValid() || !m_dc.GetSafeHdc())
-            return nullptr;
-        ::SelectObject(m_dc, bitmap);
-        m_bitmap = std::move(bitmap);
-        m_size = grown;
-        return m_dc;
-    }
-
-private:
-    bool m_monochrome;
-    CBitmap m_bitmap; // selected into m_dc, which goes first
-    CCompatibleDC m_dc;
-    SIZE m_size{0, 0};
-};
-
 // One DC for the picture, one monochrome mask, one copy for pictures drawn at another size and
 // one for pictures held in other than 32 bits, kept for every transparent draw: the system's own
 // transparent copy makes two bitmaps of the picture's size at every call, fresh memory each time,

@@ -147,9 +147,8 @@ public:
                                  reinterpret_cast<const RGNDATA*>(m_data.data()));
     }
     void Keep(const RegionSource& source, HRGN region) {
-        const DWORD size = ::GetRegionData(region, 0, nullptr);
-        std::vector<BYTE> data(size);
-        if (!size || ::GetRegionData(region, size, reinterpret_cast<RGNDATA*>(data.data())) != size)
+        std::vector<BYTE> data = CRgnHandle(region).GetRegionData();
+        if (data.empty())
             return;
         std::lock_guard<std::mutex> hold(m_lock);
         m_source = source;

@@ -19,20 +19,17 @@ constexpr COLORREF kTitleColour = RGB(191, 214, 230);
 constexpr int kTitlePointTenths = 120;
 
 // The rectangle of region with the largest area; empty for an empty region.
-RECT LargestRectangle(HRGN region) {
+RECT LargestRectangle(const CRgn& region) {
     RECT largest{0, 0, 0, 0};
-    const DWORD size = ::GetRegionData(region, 0, nullptr);
-    if (size < sizeof(RGNDATAHEADER))
+    const std::vector<BYTE> data = region.GetRegionData();
+    if (data.empty())
         return largest;
-    std::vector<BYTE> buffer(size);
-    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-    if (::GetRegionData(region, size, data) != size)
-        return largest;
+    const auto* header = reinterpret_cast<const RGNDATA*>(data.data());
+    const auto* rects = reinterpret_cast<const RECT*>(header->Buffer);
     auto area = [](const RECT& r) {
         return static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
     };
-    const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
-    for (DWORD index = 0; index < data->rdh.nCount; ++index)
+    for (DWORD index = 0; index < header->rdh.nCount; ++index)
         if (area(rects[index]) > area(largest))
             largest = rects[index];
     return largest;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <optional>
 
 namespace {
 // In a window laid out right to left the buffer is mirrored as the target is, about its own
@@ -27,43 +26,31 @@ public:
     // lent already or would grow too large.
     HDC Lend(SIZE size, int& savedState) {
         std::lock_guard<std::mutex> hold(m_lock);
-        SIZE wanted{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
+        const SIZE kept = m_surface.GetSize();
+        const SIZE wanted{std::max(size.cx, kept.cx), std::max(size.cy, kept.cy)};
         if (m_lent || size.cx <= 0 || size.cy <= 0 ||
             static_cast<size_t>(wanted.cx) * static_cast<size_t>(wanted.cy) * 4 > kKeptBytes)
             return nullptr;
-        if (!m_dc)
-            m_dc.emplace();
-        if (!m_bitmap.IsValid() || wanted.cx != m_size.cx || wanted.cy != m_size.cy) {
-            CBitmap grown;
-            if (!grown.CreateBuffer(wanted.cx, wanted.cy) || !::SelectObject(*m_dc, grown))
-                return nullptr;
-            m_bitmap = std::move(grown);
-            m_size = wanted;
-        }
-        savedState = ::SaveDC(*m_dc);
+        HDC dc = m_surface.Fit(size);
+        savedState = dc ? ::SaveDC(dc) : 0;
         if (!savedState)
             return nullptr;
         m_lent = true;
-        return *m_dc;
+        return dc;
     }
     // Whatever the borrower set or selected goes with the saved setting. A setting that cannot
     // be restored (a borrower restored past it) goes with its DC: the next borrower gets a
     // fresh one.
-    void Return(int savedState) {
+    void Return(HDC dc, int savedState) {
         std::lock_guard<std::mutex> hold(m_lock);
         m_lent = false;
-        if (::RestoreDC(*m_dc, savedState))
-            return;
-        m_dc.reset();
-        m_bitmap.DeleteObject();
-        m_size = SIZE{0, 0};
+        if (!::RestoreDC(dc, savedState))
+            m_surface.Reset();
     }
 
 private:
     std::mutex m_lock;
-    CBitmap m_bitmap; // selected into m_dc, which goes first
-    std::optional<CCompatibleDC> m_dc;
-    SIZE m_size{0, 0};
+    CKeptSurface m_surface{false};
     bool m_lent = false;
 };
 
@@ -109,7 +96,7 @@ CMemDC::~CMemDC() {
         return;
     CopyToTarget();
     if (m_lentState) {
-        KeptBuffer().Return(m_lentState);
+        KeptBuffer().Return(m_hDC, m_lentState);
         return;
     }
     if (m_oldPalette)

@@ -36,16 +36,6 @@ HBITMAP LoadResourceBitmap(UINT id) {
     return LoadResourceBitmap(AfxGetResourceHandle(), id);
 }
 
-HBITMAP LoadResourceBitmap(HINSTANCE module, UINT id) {
-    // Pictures stay device-independent: a device bitmap is converted to the display's format
-    // on loading and on every selection, which costs far more than drawing from a DIB.
-    HBITMAP bitmap = static_cast<HBITMAP>(
-        ::LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap)
-        LogMissingBitmap(id);
-    return bitmap;
-}
-
 void LogMissingBitmap(UINT id) {
     CString text;
     text.Format("VQTRG: bitmap %u not found in the resource module\n", id);

@@ -18,6 +18,13 @@ void LogUnusable(UINT id, const char* why) {
     ::OutputDebugStringA(text);
 }
 
+// The bytes of a DIB's pixels: its rows, each padded to whole DWORDs.
+size_t PixelBytes(const BITMAPINFOHEADER& header) {
+    const size_t stride = ((static_cast<size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
+    const LONG height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    return stride * static_cast<size_t>(height);
+}
+
 // Bytes from the start of a packed DIB to its pixels, when the header describes a picture that
 // can be drawn uncompressed and fits in `size` bytes; 0 otherwise.
 size_t PixelOffset(const BITMAPINFOHEADER& header, size_t size) {
@@ -35,12 +42,42 @@ size_t PixelOffset(const BITMAPINFOHEADER& header, size_t size) {
         tableBytes += header.biSize == sizeof(BITMAPINFOHEADER) ? 3 * sizeof(DWORD) : 0;
     else if (header.biCompression != BI_RGB)
         return 0;
-    const size_t stride = ((static_cast<size_t>(header.biWidth) * bits + 31) / 32) * 4;
-    const LONG height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
     const size_t offset = header.biSize + tableBytes;
-    if (offset > size || stride * static_cast<size_t>(height) > size - offset)
+    if (offset > size || PixelBytes(header) > size - offset)
         return 0;
     return offset;
+}
+
+// The packed DIB of picture `id` of module, in place: its header and its pixels. Null when the
+// module lacks the picture, or holds it in a form that cannot be drawn or copied as it stands
+// (and then why, for the log).
+struct PackedDib {
+    const BITMAPINFO* info = nullptr;
+    const BYTE* bits = nullptr;
+    const char* unusable = nullptr;
+};
+
+PackedDib FindPackedDib(HINSTANCE module, UINT id) {
+    PackedDib dib;
+    HRSRC found = module ? ::FindResourceA(module, MAKEINTRESOURCEA(id), RT_BITMAP) : nullptr;
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    const void* data = loaded ? ::LockResource(loaded) : nullptr;
+    if (!data)
+        return dib;
+    const size_t size = ::SizeofResource(module, found);
+    if (size < sizeof(BITMAPINFOHEADER)) {
+        dib.unusable = "is too short for a picture";
+        return dib;
+    }
+    const auto* info = static_cast<const BITMAPINFO*>(data);
+    const size_t offset = PixelOffset(info->bmiHeader, size);
+    if (offset == 0) {
+        dib.unusable = "is compressed, truncated or of an unknown form";
+        return dib;
+    }
+    dib.info = info;
+    dib.bits = static_cast<const BYTE*>(data) + offset;
+    return dib;
 }
 } // namespace
 
@@ -54,33 +91,47 @@ bool CResourceDib::Load(UINT id) {
 
 bool CResourceDib::Load(HINSTANCE module, UINT id) {
     Release();
-    HRSRC found = module ? ::FindResourceA(module, MAKEINTRESOURCEA(id), RT_BITMAP) : nullptr;
-    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
-    const void* data = loaded ? ::LockResource(loaded) : nullptr;
-    if (!data) {
-        vqtr::gdi::LogMissingBitmap(id);
-        return false;
-    }
-    const size_t size = ::SizeofResource(module, found);
-    if (size < sizeof(BITMAPINFOHEADER)) {
-        LogUnusable(id, "is too short for a picture");
-        return false;
-    }
-    const auto* info = static_cast<const BITMAPINFO*>(data);
-    const size_t offset = PixelOffset(info->bmiHeader, size);
-    if (offset == 0) {
-        LogUnusable(id, "is compressed, truncated or of an unknown form");
+    const PackedDib dib = FindPackedDib(module, id);
+    if (!dib.info) {
+        if (dib.unusable)
+            LogUnusable(id, dib.unusable);
+        else
+            vqtr::gdi::LogMissingBitmap(id);
         return false;
     }
     // The pixels are the module's own pages: it stays loaded while they are named here.
     if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                              reinterpret_cast<LPCSTR>(data), &m_pinned)) {
+                              reinterpret_cast<LPCSTR>(dib.info), &m_pinned)) {
         LogUnusable(id, "is not in a loaded module");
         return false;
     }
-    m_info = info;
-    m_bits = static_cast<const BYTE*>(data) + offset;
+    m_info = dib.info;
+    m_bits = dib.bits;
     return true;
+}
+
+HBITMAP vqtr::gdi::LoadResourceBitmap(HINSTANCE module, UINT id) {
+    // Pictures stay device-independent: a device bitmap is converted to the display's format
+    // on loading and on every selection, which costs far more than drawing from a DIB.
+    const PackedDib dib = FindPackedDib(module, id);
+    if (dib.info) {
+        // A copy of the module's pixels as they stand; the system's loader makes and deletes a
+        // device context or two for each picture, which costs more than the copy.
+        void* bits = nullptr;
+        HBITMAP bitmap = ::CreateDIBSection(nullptr, dib.info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap && bits) {
+            std::memcpy(bits, dib.bits, PixelBytes(dib.info->bmiHeader));
+            return bitmap;
+        }
+        if (bitmap)
+            ::DeleteObject(bitmap);
+    }
+    // The loader still takes what cannot be copied as it stands: compressed pictures.
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        ::LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!bitmap)
+        LogMissingBitmap(id);
+    return bitmap;
 }
 
 void CResourceDib::Release() {
@@ -166,8 +217,7 @@ CRegionCache& RegionCache() {
     return cache;
 }
 
-RegionSource SourceOf(HMODULE pinned, const BITMAPINFO* info, const BYTE* bits, SIZE size,
-                      COLORREF key) {
+RegionSource SourceOf(HMODULE pinned, const BITMAPINFO* info, const BYTE* bits, COLORREF key) {
     RegionSource source;
     const auto* module = reinterpret_cast<const BYTE*>(pinned);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
@@ -178,9 +228,7 @@ RegionSource SourceOf(HMODULE pinned, const BITMAPINFO* info, const BYTE* bits, 
     source.info = info;
     source.header = info->bmiHeader;
     // A few hundred pixel bytes spread over the picture tell two pictures of one place apart.
-    const size_t stride =
-        ((static_cast<size_t>(size.cx) * info->bmiHeader.biBitCount + 31) / 32) * 4;
-    const size_t bytes = stride * static_cast<size_t>(size.cy);
+    const size_t bytes = PixelBytes(info->bmiHeader);
     const size_t step = std::max<size_t>(1, bytes / 509);
     for (size_t at = 0; at < bytes; at += step)
         source.sample = source.sample * 31 + bits[at];
@@ -193,8 +241,7 @@ HRGN CreateRegionFromDib(const CResourceDib& picture, COLORREF key) {
     const SIZE size = picture.GetSize();
     if (size.cx <= 0 || size.cy <= 0)
         return nullptr;
-    const RegionSource source =
-        SourceOf(picture.m_pinned, picture.m_info, picture.m_bits, size, key);
+    const RegionSource source = SourceOf(picture.m_pinned, picture.m_info, picture.m_bits, key);
     if (HRGN kept = RegionCache().Find(source))
         return kept;
     // Each band is drawn into a 32-bit top-down buffer and read there, whatever the picture's

@@ -91,6 +91,46 @@ TEST_F(ResourceDibTest, EachStoredFormShowsItsPixelsWhereAndAsMuchAsAsked) {
     }
 }
 
+TEST_F(ResourceDibTest, APictureLoadedAsABitmapKeepsItsFormAndShowsWhatItShowsInPlace) {
+    // Copied straight from the module's pixels where it can be, by the system's loader where it
+    // cannot (compressed): either way the picture's own pixels, in a DIB of its stored depth.
+    struct Case {
+        UINT id;
+        WORD bitsPerPixel;
+    };
+    for (const Case& c : {Case{kTopDown24, 24}, Case{kBottomUp8, 8}, Case{kCompressed, 8}}) {
+        CBitmap bitmap;
+        bitmap.Attach(vqtr::gdi::LoadResourceBitmap(pictures, c.id));
+        ASSERT_TRUE(bitmap.IsValid()) << c.id;
+        DIBSECTION section{};
+        ASSERT_EQ(::GetObjectA(bitmap, sizeof section, &section), int{sizeof section}) << c.id;
+        EXPECT_EQ(section.dsBm.bmBitsPixel, c.bitsPerPixel) << c.id;
+        const SIZE size = bitmap.GetSize();
+        Canvas copied(size.cx, size.cy);
+        {
+            CCompatibleDC source;
+            CSelectObject select(source, bitmap);
+            ::BitBlt(copied.dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
+        }
+        if (c.id == kCompressed) {
+            // Its first run fills the bottom row with the first colour.
+            EXPECT_EQ(copied.At(0, 1), kRed);
+            EXPECT_EQ(copied.At(1, 1), kRed);
+            continue;
+        }
+        CResourceDib picture;
+        ASSERT_TRUE(picture.Load(pictures, c.id));
+        ASSERT_EQ(size.cx, picture.GetSize().cx) << c.id;
+        ASSERT_EQ(size.cy, picture.GetSize().cy) << c.id;
+        Canvas inPlace(size.cx, size.cy);
+        picture.Draw(inPlace.dc, 0, 0, RECT{0, 0, size.cx, size.cy});
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                EXPECT_EQ(copied.At(x, y), inPlace.At(x, y)) << c.id << " at " << x << "," << y;
+    }
+    EXPECT_EQ(vqtr::gdi::LoadResourceBitmap(pictures, kAbsent), nullptr);
+}
+
 TEST_F(ResourceDibTest, APictureThatCannotBeDrawnInPlaceIsRefusedAndDrawsNothing) {
     for (UINT id : {kTruncated, kCompressed, kTooShort, kAbsent}) {
         CResourceDib picture;

@@ -208,17 +208,27 @@ void ReadControl(TemplateReader& reader, bool extended, vqtr::dlg::DialogControl
     reader.Skip(dataSize);
 }
 
-bool IsOtherClass(const vqtr::dlg::DialogControl& control) {
-    if (!control.className)
-        return false;
-    CString name;
-    for (const WCHAR* letter = control.className; *letter; ++letter)
-        name += static_cast<char>(*letter < 0x80 ? *letter : '?');
-    for (const PredefinedClass& predefined : kPredefinedClasses) {
-        if (name.CompareNoCase(predefined.name) == 0)
+// Whether a template's class name is the given predefined one, letters in any case. Compared
+// in place: every template is walked at each dialog's creation, control by control.
+bool NamesClass(const WCHAR* name, const char* predefined) {
+    auto upper = [](unsigned letter) {
+        return letter >= 'a' && letter <= 'z' ? letter - 32 : letter;
+    };
+    for (; *name && *predefined; ++name, ++predefined) {
+        if (upper(*name) != upper(static_cast<unsigned char>(*predefined)))
             return false;
     }
-    return !name.IsEmpty();
+    return *name == 0 && *predefined == 0;
+}
+
+bool IsOtherClass(const vqtr::dlg::DialogControl& control) {
+    if (!control.className || !*control.className)
+        return false;
+    for (const PredefinedClass& predefined : kPredefinedClasses) {
+        if (NamesClass(control.className, predefined.name))
+            return false;
+    }
+    return true;
 }
 
 TemplateWalk WalkTemplate(const void* dialogTemplate, size_t limit,

@@ -4,12 +4,14 @@
 #include "Handles.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace {
 // An extended template (DLGTEMPLATEEX) as resource compilers write it: 180 x 70 units, font
-// with weight and character set, one button with creation data.
-std::vector<WORD> MakeExtendedTemplate() {
+// with weight and character set, one button with creation data; its class named in text when a
+// name is given, by the predefined atom otherwise.
+std::vector<WORD> MakeExtendedTemplate(const wchar_t* className = nullptr) {
     std::vector<WORD> words;
     auto dword = [&](DWORD value) {
         words.push_back(LOWORD(value));
@@ -39,7 +41,10 @@ std::vector<WORD> MakeExtendedTemplate() {
     dword(WS_CHILD | WS_VISIBLE | WS_TABSTOP);
     words.insert(words.end(), {7, 7, 50, 14});
     dword(IDOK);
-    words.insert(words.end(), {0xFFFF, 0x0080}); // BUTTON
+    if (className)
+        text(className);
+    else
+        words.insert(words.end(), {0xFFFF, 0x0080}); // BUTTON
     text(L"OK");
     words.push_back(2); // creation data: two bytes
     words.push_back(0xABCD);
@@ -79,6 +84,22 @@ TEST(DialogTemplates, ReadBothLayouts) {
     EXPECT_FALSE(vqtr::dlg::HoldsOtherControlClass(classic.Get(), classic.GetSize() - 2));
     EXPECT_EQ(vqtr::dlg::TemplateSize(nullptr), 0u);
     EXPECT_TRUE(vqtr::dlg::MakeChildTemplate(nullptr).empty());
+}
+
+TEST(DialogTemplates, AClassNamedInTextIsPredefinedInAnyCaseButOnlyWhole) {
+    struct Case {
+        const wchar_t* className;
+        bool other;
+    };
+    const Case cases[] = {{L"Button", false},        {L"sTATIC", false}, {L"COMBOBOX", false},
+                          {L"Buttons", true},        {L"Butto", true},   {L"Bu\u00dfton", true},
+                          {L"msctls_updown32", true}};
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        std::vector<WORD> words = MakeExtendedTemplate(cases[index].className);
+        EXPECT_EQ(vqtr::dlg::HoldsOtherControlClass(words.data(), words.size() * 2),
+                  cases[index].other)
+            << "case " << index;
+    }
 }
 
 TEST(DialogTemplates, ExtendedChildCopyMakesAChildDialog) {

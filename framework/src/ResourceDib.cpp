@@ -114,6 +114,11 @@ HBITMAP vqtr::gdi::LoadResourceBitmap(HINSTANCE module, UINT id) {
     // Pictures stay device-independent: a device bitmap is converted to the display's format
     // on loading and on every selection, which costs far more than drawing from a DIB.
     const PackedDib dib = FindPackedDib(module, id);
+    if (!dib.info && !dib.unusable) {
+        // Absent: the loader would only look for it again.
+        LogMissingBitmap(id);
+        return nullptr;
+    }
     if (dib.info) {
         // A copy of the module's pixels as they stand; the system's loader makes and deletes a
         // device context or two for each picture, which costs more than the copy.
